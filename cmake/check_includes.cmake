@@ -1,0 +1,11 @@
+# Fails when a file under ROOT includes a project header outside ALLOWED ("base/|engine/core/|").
+string(REGEX REPLACE "\\|$" "" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE files ${ROOT}/*.cpp ${ROOT}/*.h)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${ALLOWED})")
+  if(includes)
+    message(FATAL_ERROR "${file} reaches above its layer: ${includes}")
+  endif()
+endforeach()
+file(TOUCH ${STAMP})

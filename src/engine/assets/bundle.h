@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "base/embedded.h"
+#include "base/files.h"
+#include "engine/assets/asset.h"
+
+namespace fenmo {
+
+// A set of asset files, and the assets that have been loaded from them. It stays open until Unload.
+// Names are matched without regard to case, with or without their extension. Main thread only.
+class Bundle final : public Object {
+ public:
+  // What Unload does to the assets that something still holds.
+  enum class Assets { Keep, Unload };
+
+  using Reader = std::function<Bytes(size_t index)>;
+
+  // A zip archive that begins at `offset` and is read in place. Both raise an Error for a damaged one.
+  static Handle<Bundle> OpenFile(const fs::path& path, uint64_t offset);
+  static Handle<Bundle> OpenBytes(Bytes archive, const fs::path& origin);
+
+  // The built-in resources: the files in `folder`, over those that the program carries.
+  static void OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults);
+  static Bundle& Builtin();
+
+  // The newest open bundle that has the asset at this path, or else the built-in one, or null.
+  static Bundle* Holding(std::string_view path, const std::type_info& type);
+  // Newest first, ending with the built-in one.
+  static std::vector<Bundle*> AllOpen();
+
+  Bundle(std::string name, std::vector<std::string> paths, Reader read);
+
+  const std::string& Name() const { return name_; }
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+  bool HasPath(std::string_view path, const std::type_info& type) const;
+
+  // By path, or by file name alone. Loading twice gives the same asset. Nothing when there is no such
+  // file; a damaged one is logged, and gives its type's fallback or nothing.
+  std::shared_ptr<Asset> Load(std::string_view name, const std::type_info& type);
+  template <class T>
+  Handle<T> Load(std::string_view name) {
+    return std::static_pointer_cast<T>(Load(name, typeid(T)));
+  }
+
+  void Unload(Assets assets);
+
+  // Has every open bundle let go of the assets that nothing else holds.
+  static void ReleaseUnusedAssets();
+  static void UnloadAll();
+
+ private:
+  // A file, and the way to load it.
+  using Source = std::pair<size_t, const AssetType*>;
+
+  static std::optional<Source> Locate(const StringMap<size_t>& index, std::string_view name,
+                                      const std::type_info& type);
+  std::shared_ptr<Asset> Make(Source source);
+
+  std::string name_;
+  std::vector<std::string> paths_;
+  Reader read_;
+  StringMap<size_t> byPath_;
+  StringMap<size_t> byFileName_;
+  // An empty entry is an asset whose loading has not returned yet.
+  std::map<Source, std::shared_ptr<Asset>> loaded_;
+};
+
+// The asset at this path in any open bundle or among the built-in resources.
+template <class T>
+Handle<T> FindAsset(std::string_view path) {
+  Bundle* holder = Bundle::Holding(path, typeid(T));
+  return holder ? holder->Load<T>(path) : nullptr;
+}
+
+// The paths that `name` may mean in the file at `from`, in order of preference.
+std::vector<std::string> ReferredPaths(std::string_view from, std::string_view name);
+
+}  // namespace fenmo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/files.h"
+#include "base/strings.h"
+
+struct zip;
+struct zip_error;
+struct zip_source;
+
+namespace fenmo {
+
+// An open zip archive. One thread at a time. Every failure raises an Error that names the archive.
+class ZipReader {
+ public:
+  // Reads the file in place, from `offset` on.
+  explicit ZipReader(const fs::path& path, uint64_t offset = 0);
+  // `origin` names the bytes in errors.
+  ZipReader(Bytes bytes, std::string origin);
+  ZipReader(const ZipReader&) = delete;
+  ZipReader& operator=(const ZipReader&) = delete;
+  ~ZipReader();
+
+  // As stored, so not to be trusted as paths. A folder's name ends with "/".
+  const std::vector<std::string>& Names() const { return names_; }
+
+  // Hands over the entry piece by piece, and checks its checksum at the end.
+  void Read(size_t index, const std::function<void(ByteView)>& receive) const;
+  // Refuses an entry too large for any asset.
+  Bytes Read(size_t index) const;
+
+ private:
+  void Open(const std::function<zip_source*(zip_error*)>& makeSource);
+
+  std::string origin_;
+  Bytes memory_;
+  zip* archive_ = nullptr;
+  std::vector<std::string> names_;
+};
+
+// An archive of these files by name. The same files always give the same bytes.
+Bytes MakeZip(const StringMap<Bytes>& files);
+
+}  // namespace fenmo

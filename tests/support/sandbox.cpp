@@ -1,0 +1,84 @@
+#include "support/sandbox.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "app/install.h"
+#include "base/error.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/frame.h"
+
+namespace fenmo {
+namespace {
+
+bool used = false;
+
+std::mutex logLock;
+std::string everyLine;
+std::string errorLines;
+
+void RecordLine(const LogLine& line) {
+  std::lock_guard lock(logLock);
+  everyLine.append(line.message) += '\n';
+  if (line.type == LogType::Info || line.type == LogType::Warning) return;
+  errorLines.append(line.message) += '\n';
+  fmt::print(stderr, "logged: {}\n", line.message);
+}
+
+}  // namespace
+
+Sandbox::Sandbox() : platform{folder_ / "app", folder_ / "user"} {
+  if (std::exchange(used, true)) throw Error("one sandbox for each process: use ctest or --gtest_filter");
+  CreateFolder(platform.StreamingAssetsPath());
+  CreateFolder(platform.persistentDataPath);
+  AddLogListener(LogThreads::All, RecordLine);
+}
+
+Sandbox::~Sandbox() { Stop(); }
+
+void Sandbox::PutAppFile(const fs::path& name, ByteView content) const {
+  PutFile(platform.applicationDataPath / name, content);
+}
+
+void Sandbox::StartEngine() {
+  SetPlatform(platform);
+  Time::ForceStep(0.02);
+  firstScene_ = InstallEverything();
+}
+
+void Sandbox::Stop() { ShutDownEngine(); }
+
+SceneObject& Sandbox::Spawn(std::string_view templateJson, Transform* parent) {
+  AssetFile file(Bundle::Builtin(), "Test.template.json", Bytes(templateJson));
+  return Instantiate(Template::Load(file)->Root(), parent);
+}
+
+void Sandbox::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+bool Sandbox::RunUntil(const std::function<bool()>& condition) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
+std::string Sandbox::Log() {
+  std::lock_guard lock(logLock);
+  return everyLine;
+}
+
+std::string Sandbox::TakeErrors() {
+  std::lock_guard lock(logLock);
+  return std::exchange(errorLines, {});
+}
+
+}  // namespace fenmo

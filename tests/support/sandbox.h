@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/strings.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "support/temp_folder.h"
+
+namespace fenmo {
+
+// The program, headless, in this process, on a throwaway application folder. The engine's state is
+// process-wide, so a process has one sandbox in its life: run tests through ctest, or one at a time
+// with --gtest_filter.
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+
+  // May be changed until the engine starts.
+  PlatformFacts platform;
+
+  // A file of the application, such as "Builtin/Arts/dot.png".
+  void PutAppFile(const fs::path& name, ByteView content) const;
+
+  // Installs everything but loads no scene. Frames are a forced 0.02 s.
+  void StartEngine();
+  // Does the shutdown now rather than with the sandbox.
+  void Stop();
+
+  // A new copy of the template that this JSON describes; assets are found in "Builtin".
+  SceneObject& Spawn(std::string_view templateJson, Transform* parent = nullptr);
+
+  static void RunFrames(int count = 1);
+  // Runs frames, leaving other threads time to work, until the condition holds. False after a minute.
+  [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition);
+
+  // Every line logged so far, each ending in a line feed.
+  static std::string Log();
+  // The error lines since the last call. They go to the terminal as they come, too.
+  static std::string TakeErrors();
+
+ private:
+  TempFolder folder_;
+  std::string firstScene_;
+};
+
+}  // namespace fenmo
