@@ -4,6 +4,7 @@
 
 #include "engine/assets/install.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/render/install.h"
 
 namespace fenmo {
 
@@ -12,6 +13,7 @@ EmbeddedFiles BuiltinDefaults();
 std::string InstallEverything() {
   StoredSettings::Open();
   std::string firstScene = InstallAssets(BuiltinDefaults());
+  InstallRender();
   return firstScene;
 }
 
