@@ -3,6 +3,7 @@
 #include "app/install.h"
 
 #include "engine/assets/install.h"
+#include "engine/input/install.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/install.h"
 
@@ -14,6 +15,7 @@ std::string InstallEverything() {
   StoredSettings::Open();
   std::string firstScene = InstallAssets(BuiltinDefaults());
   InstallRender();
+  InstallInput();
   return firstScene;
 }
 
