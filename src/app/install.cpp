@@ -6,6 +6,7 @@
 #include "engine/input/install.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/install.h"
+#include "engine/web/install.h"
 
 namespace fenmo {
 
@@ -14,6 +15,7 @@ EmbeddedFiles BuiltinDefaults();
 std::string InstallEverything() {
   StoredSettings::Open();
   std::string firstScene = InstallAssets(BuiltinDefaults());
+  InstallWeb();
   InstallRender();
   InstallInput();
   return firstScene;

@@ -1,0 +1,17 @@
+#include "engine/web/install.h"
+
+#include "engine/scene/frame.h"
+#include "engine/web/transfer_thread.h"
+#include "engine/web/web_request.h"
+
+namespace fenmo {
+
+void InstallWeb() {
+  AddFrameSystem(Phase::Input, WebRequest::DeliverAll);
+  AddShutdownStep([] {
+    WebRequest::AbortAll();
+    TransferThread::Stop();
+  });
+}
+
+}  // namespace fenmo

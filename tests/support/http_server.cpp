@@ -1,0 +1,167 @@
+#include "support/http_server.h"
+
+#include <httplib.h>
+
+#include <utility>
+
+#include "base/error.h"
+#include "devserver/certificate.h"
+#include "support/temp_folder.h"
+
+namespace fenmo {
+
+struct HttpServer::State {
+  Scheme scheme;
+  TempFolder folder;
+  std::unique_ptr<httplib::Server> server;
+  int port = 0;
+  std::thread thread;
+
+  std::mutex lock;
+  std::condition_variable releasedChanged;
+  bool released = false;
+  StringMap<Handler> handlers;
+  Handler others = [](const ServedRequest&) { return HttpReply{"not found", 404}; };
+  std::vector<ServedRequest> requests;
+
+  HttpReply Answer(const httplib::Request& request) {
+    ServedRequest seen{request.method, request.path, {}, {request.params.begin(), request.params.end()}};
+    for (const auto& [name, value] : request.headers) seen.headers[ToLower(name)] = value;
+    std::unique_lock guard(lock);
+    requests.push_back(seen);
+    Handler handler = handlers.contains(seen.path) ? handlers[seen.path] : others;
+    guard.unlock();
+    return handler(seen);
+  }
+
+  void Respond(const httplib::Request& request, httplib::Response& response) {
+    auto reply = std::make_shared<HttpReply>(Answer(request));
+    // The library would apply the ranges to any reply.
+    httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
+    if (!ranges.empty() && reply->status == 200 && !reply->ignoreRange) CutToRange(*reply, ranges.front());
+
+    response.status = reply->status;
+    response.headers.insert(reply->headers.begin(), reply->headers.end());
+    if (reply->body.empty()) return;
+    auto write = [this, reply](size_t offset, httplib::DataSink& sink) {
+      return Write(*reply, offset, sink);
+    };
+    constexpr const char* type = "application/octet-stream";
+    if (reply->chunked) return response.set_chunked_content_provider(type, write);
+    response.set_content_provider(reply->body.size(), type,
+                                  [write](size_t offset, size_t, auto& sink) { return write(offset, sink); });
+  }
+
+  static void CutToRange(HttpReply& reply, httplib::Range range) {
+    auto [first, last] = range;
+    ssize_t size = std::ssize(reply.body);
+    if (last < 0 || last >= size) last = size - 1;
+    if (first < 0 || first > last) {
+      reply = {"", 416};
+      return;
+    }
+    reply.status = 206;
+    reply.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", first, last, size);
+    reply.body = reply.body.substr(first, last - first + 1);
+  }
+
+  bool Write(const HttpReply& reply, size_t offset, httplib::DataSink& sink) {
+    if (offset == reply.cutAfter) return false;
+    if (offset == reply.stallAfter) {
+      std::unique_lock guard(lock);
+      releasedChanged.wait(guard, [this] { return released; });
+    }
+    size_t end = reply.body.size();
+    for (std::optional<size_t> stop : {reply.cutAfter, reply.stallAfter}) {
+      if (stop > offset) end = std::min(end, *stop);
+    }
+    if (!sink.write(reply.body.data() + offset, end - offset)) return false;
+    if (reply.chunked && end == reply.body.size()) sink.done();
+    return true;
+  }
+};
+
+HttpServer::HttpServer(Scheme scheme) : state_(new State{scheme}) {
+  if (scheme == Scheme::Https) {
+    Certificate certificate = MakeLoopbackCertificate();
+    WriteFile(state_->folder / "certificate.pem", certificate.Pem());
+    state_->server = std::make_unique<httplib::SSLServer>(certificate.x509.get(), certificate.key.get());
+  } else {
+    state_->server = std::make_unique<httplib::Server>();
+  }
+  httplib::Server& server = *state_->server;
+  auto respond = std::bind_front(&State::Respond, state_.get());
+  server.Get(".*", respond).Post(".*", respond);
+  // Enough threads for every range of every package, and no idle connection to wait for at the end.
+  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_write_timeout(60);
+  socket_t listener = -1;
+  server.set_socket_options([&listener](socket_t socket) { listener = socket; });
+  state_->port = server.bind_to_any_port("127.0.0.1");
+  if (state_->port <= 0) throw Error("cannot listen on loopback");
+  // The library's own queue of five would make a burst of connections wait a second for a retry.
+  listen(listener, SOMAXCONN);
+  state_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+  Release();
+  state_->server->stop();
+  state_->thread.join();
+}
+
+std::string HttpServer::Host() const { return fmt::format("127.0.0.1:{}", state_->port); }
+
+std::string HttpServer::Url(std::string_view path) const {
+  return fmt::format("{}://{}{}", state_->scheme == Scheme::Https ? "https" : "http", Host(), path);
+}
+
+void HttpServer::Trust() const { setenv("SSL_CERT_FILE", (state_->folder / "certificate.pem").c_str(), 1); }
+
+void HttpServer::Handle(const std::string& path, Handler handler) {
+  std::lock_guard lock(state_->lock);
+  state_->handlers[path] = std::move(handler);
+}
+
+void HttpServer::Serve(const std::string& path, HttpReply reply) {
+  Handle(path, [shared = std::make_shared<HttpReply>(std::move(reply))](const auto&) { return *shared; });
+}
+
+void HttpServer::HandleOthers(Handler handler) {
+  std::lock_guard lock(state_->lock);
+  state_->others = std::move(handler);
+}
+
+void HttpServer::ServeFolder(const fs::path& folder) {
+  HandleOthers([folder](const ServedRequest& request) {
+    auto path = ResolveUnder(folder, request.path.substr(1));
+    return path && FileExists(*path) ? HttpReply{ReadFile(*path)} : HttpReply{"not found", 404};
+  });
+}
+
+void HttpServer::Release() {
+  std::lock_guard lock(state_->lock);
+  state_->released = true;
+  state_->releasedChanged.notify_all();
+}
+
+std::vector<ServedRequest> HttpServer::Requests() const {
+  std::lock_guard lock(state_->lock);
+  return state_->requests;
+}
+
+int RefusingPort() {
+  // Bound, so that nobody else takes it, but never listened on.
+  static const int port = [] {
+    int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(holder, generic, size) || getsockname(holder, generic, &size)) throw Error("no free port");
+    return ntohs(address.sin_port);
+  }();
+  return port;
+}
+
+}  // namespace fenmo
