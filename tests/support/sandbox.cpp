@@ -31,7 +31,8 @@ void RecordLine(const LogLine& line) {
 
 }  // namespace
 
-Sandbox::Sandbox() : platform{folder_ / "app", folder_ / "user"} {
+Sandbox::Sandbox() {
+  platform = {folder_ / "app", folder_ / "user"};
   if (std::exchange(used, true)) throw Error("one sandbox for each process: use ctest or --gtest_filter");
   CreateFolder(platform.StreamingAssetsPath());
   CreateFolder(platform.persistentDataPath);
