@@ -1,7 +1,5 @@
 #include "engine/input/pointer.h"
 
-#include <cmath>
-
 namespace fenmo {
 namespace {
 
@@ -19,14 +17,7 @@ PointerHit CastPointer(Vector2 screenPoint) {
 }
 
 std::optional<Vector2> PointerData::LocalPoint(const Transform& rect) const {
-  Ray ray = pressHit.screenRay ? pressHit.screenRay(position) : Ray{{position, 0}, {0, 0, 1}};
-  Vector3 normal = rect.Forward();
-  float approach = glm::dot(ray.direction, normal);
-  if (approach == 0) return std::nullopt;
-  float distance = glm::dot(rect.Position() - ray.origin, normal) / approach;
-  Vector2 local = rect.InverseTransformPoint(ray.origin + ray.direction * distance);
-  if (!std::isfinite(local.x) || !std::isfinite(local.y)) return std::nullopt;
-  return local;
+  return ScreenPointToLocalPointInRectangle(rect, position, pressHit.camera.Get());
 }
 
 }  // namespace fenmo

@@ -4,16 +4,15 @@
 #include <optional>
 
 #include "engine/input/keys.h"
-#include "engine/scene/scene_object.h"
+#include "engine/render/camera.h"
 
 namespace fenmo {
 
 // What lies under a point of the screen.
 struct PointerHit {
   Handle<SceneObject> object;
-  // The world ray through a screen point, as the view that shows the object casts it. Empty for a
-  // view whose world units are screen pixels.
-  std::function<Ray(Vector2)> screenRay;
+  // The camera that shows the object; none on an overlay canvas.
+  Handle<Camera> camera;
 };
 
 // Gives the topmost object of its kind at a screen point.
@@ -48,8 +47,8 @@ struct PointerData : Object {
   // A handler of the potential drag switches it off to get the very first pixel of movement.
   bool useDragThreshold = true;
 
-  // Where the pointer meets the plane of `rect`, in its local space, seen through the view in which
-  // the press began. Nothing when they do not meet.
+  // Where the pointer meets the plane of `rect`, in its local space, seen through the camera of
+  // the press. Nothing when they do not meet.
   std::optional<Vector2> LocalPoint(const Transform& rect) const;
 };
 

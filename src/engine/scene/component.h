@@ -84,6 +84,8 @@ class Component : public Object {
   virtual void OnParentChanged() {}
   virtual void OnChildrenChanged() {}
   virtual void OnRectChanged() {}
+  // A child's rectangle has changed, or the child was switched on or off.
+  virtual void OnChildExtentChanged() {}
   // An animation has written to the template fields.
   virtual void OnFieldsAnimated() {}
 

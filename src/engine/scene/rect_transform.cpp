@@ -69,6 +69,7 @@ void Transform::LayOutRect() {
   // By index: a child's hook may change the list.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->LayOutRect();
   Owner().Notify(&Component::OnRectChanged);
+  if (parent_) parent_->Owner().Notify(&Component::OnChildExtentChanged);
 }
 
 }  // namespace fenmo

@@ -72,8 +72,9 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-  activeSelf_ = active;
+  if (std::exchange(activeSelf_, active) == active) return;
   RefreshActivity();
+  if (Transform* parent = transform_->Parent()) parent->Owner().Notify(&Component::OnChildExtentChanged);
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
