@@ -7,6 +7,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/render/install.h"
 #include "engine/web/install.h"
+#include "lua/engine/bindings.h"
 
 namespace fenmo {
 
@@ -18,6 +19,11 @@ std::string InstallEverything() {
   InstallWeb();
   InstallRender();
   InstallInput();
+
+  lua::BindCore();
+  lua::BindScene();
+  lua::BindPlatform();
+  lua::BindAssets();
   return firstScene;
 }
 

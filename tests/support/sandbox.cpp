@@ -11,6 +11,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame.h"
+#include "lua/looper.h"
+#include "lua/script_routines.h"
 
 namespace fenmo {
 namespace {
@@ -20,6 +22,14 @@ bool used = false;
 std::mutex logLock;
 std::string everyLine;
 std::string errorLines;
+
+void StartBareState() {
+  auto* state = new lua::State([](const std::string&) { return std::nullopt; });
+  AddShutdownStep([state] { delete state; });
+  SceneObject& runner = SceneObject::Create("Scripts");
+  runner.KeepAcrossScenes();
+  lua::SetRoutineRunner(runner.AddComponent<lua::Looper>());
+}
 
 void RecordLine(const LogLine& line) {
   std::lock_guard lock(logLock);
@@ -56,6 +66,27 @@ void Sandbox::Stop() { ShutDownEngine(); }
 SceneObject& Sandbox::Spawn(std::string_view templateJson, Transform* parent) {
   AssetFile file(Bundle::Builtin(), "Test.template.json", Bytes(templateJson));
   return Instantiate(Template::Load(file)->Root(), parent);
+}
+
+std::string Sandbox::Lua(std::string_view source) {
+  if (!lua::State::Current()) StartBareState();
+  lua::ScriptScope running;
+  lua::State& state = *lua::State::Current();
+  std::string text;
+  const char* separator = "";
+  for (const lua::Value& result : state.DoString(source, "test").items) {
+    text += std::exchange(separator, ", ") + state.FindFunction("tostring").Call<std::string>(result);
+  }
+  return text;
+}
+
+std::string Sandbox::LuaError(std::string_view source) {
+  try {
+    Lua(source);
+  } catch (const lua::ScriptError& error) {
+    return error.what();
+  }
+  return "(no error)";
 }
 
 void Sandbox::RunFrames(int count) {

@@ -32,6 +32,12 @@ class Sandbox {
   // A new copy of the template that this JSON describes; assets are found in "Builtin".
   SceneObject& Spawn(std::string_view templateJson, Transform* parent = nullptr);
 
+  // Runs a chunk and gives its results as text, separated by ", "; a script error is raised. Without the
+  // host's state it makes a bare one, with its looper.
+  std::string Lua(std::string_view source);
+  // The text of the error that the chunk raises.
+  std::string LuaError(std::string_view source);
+
   static void RunFrames(int count = 1);
   // Runs frames, leaving other threads time to work, until the condition holds. False after a minute.
   [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition);

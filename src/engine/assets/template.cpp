@@ -155,6 +155,11 @@ void Template::OnUnload() {
 
 Handle<SceneObject> RootOf(const Handle<Template>& asset) { return asset ? &asset->Root() : nullptr; }
 
+Handle<Object> AsUsed(const Handle<Asset>& asset) {
+  if (auto* objects = dynamic_cast<Template*>(asset.Get())) return objects->Root();
+  return asset;
+}
+
 void ReadTree(const Json& description, AssetFile& file, TreeBuilder& builder) {
   TreeReader(file, builder).Read(description);
 }

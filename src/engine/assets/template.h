@@ -23,6 +23,9 @@ class Template final : public Asset {
 // The root object of a template, or nothing.
 Handle<SceneObject> RootOf(const Handle<Template>& asset);
 
+// An asset as its users know it: a template stands for its root object, any other for itself.
+Handle<Object> AsUsed(const Handle<Asset>& asset);
+
 // Fills the builder's root from the description of an object.
 void ReadTree(const Json& description, AssetFile& file, TreeBuilder& builder);
 

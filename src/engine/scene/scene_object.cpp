@@ -85,6 +85,13 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
   return component;
 }
 
+Component* SceneObject::GetComponent(const ComponentType& type) const {
+  for (const auto& component : components_) {
+    if (type.is(*component)) return component.get();
+  }
+  return nullptr;
+}
+
 std::vector<SceneObject*> SceneObject::Tree(Inactive inactive) {
   std::vector<SceneObject*> tree;
   CollectTree(*this, inactive, tree);

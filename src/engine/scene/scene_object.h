@@ -60,6 +60,8 @@ class SceneObject final : public Object {
   // The transform comes first.
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
+  Component* GetComponent(const ComponentType& type) const;
+
   // In all of these T may also be a base class or an interface.
   template <class T>
   T* GetComponent() const {

@@ -1,0 +1,11 @@
+#pragma once
+
+// The Engine table, one function for each folder of the engine.
+namespace fenmo::lua {
+
+void BindCore();
+void BindScene();
+void BindPlatform();
+void BindAssets();
+
+}  // namespace fenmo::lua

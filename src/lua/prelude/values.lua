@@ -1,0 +1,116 @@
+-- Vectors, quaternions, colours and rectangles: plain tables of numbers, so that the compiler can see
+-- through them. The host takes any table with the right keys and gives back tables with these metatables.
+local host = ...
+local error, getmetatable, rawget, setmetatable, type = error, getmetatable, rawget, setmetatable, type
+
+local function number(name, value, default)
+  if type(value) == "number" then return value end
+  if value == nil then return default end
+  error(("%s.New: expected a number, got %s"):format(name, type(value)), 3)
+end
+
+-- Defines Engine[name], whose fields are `keys`; `new` makes the bare table.
+local function defineValue(name, keys, new)
+  local class, meta = {}, {}
+  local function refuse(_, key) error(name .. "." .. tostring(key) .. " does not exist", 2) end
+
+  function class.New(...) return setmetatable(new(...), meta) end
+  setmetatable(class, {
+    __call = function(_, ...) return class.New(...) end,
+    __index = refuse,
+    __newindex = refuse,
+  })
+
+  meta.__index = class
+  meta.__newindex = refuse
+  function meta.__eq(a, b)
+    for i = 1, #keys do
+      if a[keys[i]] ~= b[keys[i]] then return false end
+    end
+    return true
+  end
+  function meta.__tostring(value)
+    local texts = {}
+    for i, key in ipairs(keys) do texts[i] = ("%.2f"):format(value[key]) end
+    return "(" .. table.concat(texts, ", ") .. ")"
+  end
+
+  host[name], host.Engine[name] = meta, class
+  return class, meta
+end
+
+-- Adds the arithmetic of values that work field by field. An absent field counts as 0, so vectors of
+-- different sizes mix; the left one decides the size of the result.
+local function addArithmetic(keys, class, meta)
+  local k1, k2, k3, k4 = keys[1], keys[2], keys[3] or false, keys[4] or false
+  local new = class.New
+  local function fields(value) return value[k1], value[k2], rawget(value, k3) or 0, rawget(value, k4) or 0 end
+
+  local function combine(a, s, b, t)
+    local a1, a2, a3, a4 = fields(a)
+    local b1, b2, b3, b4 = fields(b)
+    return new(a1 * s + b1 * t, a2 * s + b2 * t, a3 * s + b3 * t, a4 * s + b4 * t)
+  end
+
+  local function scale(value, factor)
+    local v1, v2, v3, v4 = fields(value)
+    return new(v1 * factor, v2 * factor, v3 * factor, v4 * factor)
+  end
+
+  function meta.__add(a, b) return combine(a, 1, b, 1) end
+  function meta.__sub(a, b) return combine(a, 1, b, -1) end
+  function meta.__unm(a) return scale(a, -1) end
+  function meta.__div(a, divisor) return scale(a, 1 / divisor) end
+  function meta.__mul(a, b)
+    if type(a) == "number" then return scale(b, a) end
+    return scale(a, b)
+  end
+
+  local function dot(a, b)
+    local a1, a2, a3, a4 = fields(a)
+    local b1, b2, b3, b4 = fields(b)
+    return a1 * b1 + a2 * b2 + a3 * b3 + a4 * b4
+  end
+  local function length(a) return math.sqrt(dot(a, a)) end
+
+  rawset(class, "Lerp", function(a, b, t) return combine(a, 1 - t, b, t) end)
+  rawset(class, "Dot", dot)
+  rawset(class, "Length", length)
+  rawset(class, "Distance", function(a, b) return length(combine(a, 1, b, -1)) end)
+  rawset(class, "Normalized", function(a) return scale(a, length(a) > 1e-5 and 1 / length(a) or 0) end)
+end
+
+local function defineLinear(name, keys, new) addArithmetic(keys, defineValue(name, keys, new)) end
+
+defineLinear("Vector2", { "x", "y" }, function(x, y)
+  return { x = number("Vector2", x, 0), y = number("Vector2", y, 0) }
+end)
+
+defineLinear("Vector3", { "x", "y", "z" }, function(x, y, z)
+  return { x = number("Vector3", x, 0), y = number("Vector3", y, 0), z = number("Vector3", z, 0) }
+end)
+
+defineLinear("Vector4", { "x", "y", "z", "w" }, function(x, y, z, w)
+  local name = "Vector4"
+  return { x = number(name, x, 0), y = number(name, y, 0), z = number(name, z, 0), w = number(name, w, 0) }
+end)
+
+defineLinear("Color", { "r", "g", "b", "a" }, function(r, g, b, a)
+  local name = "Color"
+  return { r = number(name, r, 1), g = number(name, g, 1), b = number(name, b, 1), a = number(name, a, 1) }
+end)
+
+defineValue("Rect", { "x", "y", "width", "height" }, function(x, y, width, height)
+  local name = "Rect"
+  return { x = number(name, x, 0), y = number(name, y, 0), width = number(name, width, 0), height = number(name, height, 0) }
+end)
+
+local Quaternion, quaternionMeta = defineValue("Quaternion", { "x", "y", "z", "w" }, function(x, y, z, w)
+  local name = "Quaternion"
+  return { x = number(name, x, 0), y = number(name, y, 0), z = number(name, z, 0), w = number(name, w, 1) }
+end)
+
+function quaternionMeta.__mul(rotation, other)
+  if getmetatable(other) == quaternionMeta then return Quaternion.Combine(rotation, other) end
+  return Quaternion.Rotate(rotation, other)
+end

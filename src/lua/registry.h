@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/enum_names.h"
+#include "base/strings.h"
+#include "lua/stack.h"
+
+// What the binding declarations of bind.h record, once for the process. Each new state builds its tables
+// from it, and the reference in docs/ is written from it.
+namespace fenmo::lua {
+
+// One C++ type as a parameter or result.
+struct TypeInfo {
+  Fit (*test)(Stack, int index);
+  std::string (*name)();
+  // It takes all the remaining arguments.
+  bool rest;
+};
+
+struct Overload {
+  // The arguments have been tested. Returns the number of results.
+  int (*invoke)(Stack, const void* target);
+  std::span<const TypeInfo> parameters;
+  std::string (*resultName)();
+  // A copy of the function, member pointer or small lambda to call.
+  alignas(void*) std::byte target[3 * sizeof(void*)];
+};
+
+// "string, integer"
+std::string ParameterNames(const Overload& overload, bool skipSelf);
+
+struct Callable {
+  enum class Role { Function, Method, Getter, Setter };
+
+  // "Class.member"
+  std::string name;
+  Role role;
+  std::vector<Overload> overloads;
+};
+
+struct Members {
+  StringMap<Callable> functions;
+  StringMap<Callable> getters;
+  StringMap<Callable> setters;
+};
+
+// A bound class, enumeration or table of functions.
+struct ClassInfo {
+  // "Tarnwick.Util" and "Util"
+  std::string path;
+  std::string name;
+  int number = 0;
+
+  Members ofClass;
+  Members ofInstance;
+  const EnumNames* values = nullptr;
+
+  // Set for a class that has instances.
+  bool (*is)(const Object*) = nullptr;
+  const ClassInfo* base = nullptr;
+
+  bool IsA(const ClassInfo* other) const { return this == other || (base && base->IsA(other)); }
+};
+
+// Made when first named.
+ClassInfo& ClassAt(std::string_view path);
+const std::deque<ClassInfo>& AllClasses();
+
+// The most derived bound class of the object.
+const ClassInfo& ClassOf(const Object& object);
+
+// Null while T is not bound.
+template <class T>
+inline const ClassInfo* boundClass = nullptr;
+
+}  // namespace fenmo::lua

@@ -1,0 +1,218 @@
+#include "lua/stack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "lua/runtime.h"
+
+namespace fenmo::lua {
+namespace {
+
+constexpr int cdataType = 10;
+constexpr int64_t largestExactNumber = int64_t{1} << 53;
+
+// The userdata that stands for an object.
+struct Box {
+  // Tells a box from other modules' userdata of the same size, faster than its metatable would.
+  static constexpr uint64_t boxMark = 0x66656E6D6F426F78;
+
+  uint64_t mark = boxMark;
+  const ClassInfo* type;
+  Handle<Object> handle;
+};
+
+Box* BoxAt(lua_State* thread, int index) {
+  auto* box = static_cast<Box*>(lua_touserdata(thread, index));
+  return box && lua_objlen(thread, index) == sizeof(Box) && box->mark == Box::boxMark ? box : nullptr;
+}
+
+}  // namespace
+
+// A script's own finalizer may still reach the box, so it stays valid: an object that is gone.
+int FreeBox(lua_State* thread) {
+  if (Box* box = BoxAt(thread, 1)) box->handle = nullptr;
+  return 0;
+}
+
+int DescribeBox(lua_State* thread) {
+  const Box* box = BoxAt(thread, 1);
+  if (!box) return 0;
+  lua_pushfstring(thread, box->handle ? "%s: %p" : "destroyed %s: %p", box->type->name.c_str(), box);
+  return 1;
+}
+
+int Stack::Top() const { return lua_gettop(thread_); }
+void Stack::Pop(int count) const { lua_pop(thread_, count); }
+
+void Stack::Reserve(size_t count) const {
+  if (!lua_checkstack(thread_, Saturate<int>(count)))
+    throw Error("Lua's stack cannot take {} more values", count);
+}
+
+Kind Stack::KindAt(int index) const {
+  switch (lua_type(thread_, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL:
+      return Kind::Nil;
+    case LUA_TBOOLEAN:
+      return Kind::Boolean;
+    case LUA_TNUMBER:
+      return Kind::Number;
+    case LUA_TSTRING:
+      return Kind::String;
+    case LUA_TTABLE:
+      return Kind::Table;
+    case LUA_TFUNCTION:
+      return Kind::Function;
+    default:
+      return Kind::Other;
+  }
+}
+
+std::string Stack::Describe(int index) const {
+  if (const Box* box = BoxAt(thread_, index)) return (box->handle ? "" : "a destroyed ") + box->type->name;
+  if (KindAt(index) == Kind::Number) return fmt::format("the number {}", NumberAt(index));
+  return KindAt(index) == Kind::Nil ? "nil" : luaL_typename(thread_, index);
+}
+
+bool Stack::BoolAt(int index) const { return lua_toboolean(thread_, index); }
+double Stack::NumberAt(int index) const { return lua_tonumber(thread_, index); }
+
+std::string_view Stack::StringAt(int index) const {
+  size_t length = 0;
+  const char* text = lua_tolstring(thread_, index, &length);
+  return {text, length};
+}
+
+Fit Stack::TestInteger(int index, int64_t lowest, int64_t highest) const {
+  bool isNumber = KindAt(index) == Kind::Number;
+  double number = isNumber ? NumberAt(index) : 0;
+  std::optional<int64_t> integer = isNumber ? Truncate<int64_t>(number) : Int64At(index);
+  if (!integer || *integer < lowest || *integer > highest) return Fit::No;
+  return !isNumber || static_cast<double>(*integer) == number ? Fit::Exact : Fit::Loose;
+}
+
+int64_t Stack::IntegerAt(int index) const {
+  return KindAt(index) == Kind::Number ? Saturate<int64_t>(NumberAt(index)) : Int64At(index).value_or(0);
+}
+
+// The C API knows nothing of 64-bit integers, so they cross as two halves by way of the prelude.
+std::optional<int64_t> Stack::Int64At(int index) const {
+  if (lua_type(thread_, index) != cdataType) return std::nullopt;
+  int top = Top();
+  PushPrelude(thread_, "splitInt64");
+  lua_pushvalue(thread_, index);
+  std::optional<int64_t> integer;
+  if (lua_pcall(thread_, 1, 2, 0) == 0 && KindAt(top + 1) == Kind::Number) {
+    integer = static_cast<uint64_t>(IntegerAt(top + 1)) << 32 | static_cast<uint32_t>(IntegerAt(top + 2));
+  }
+  lua_settop(thread_, top);
+  return integer;
+}
+
+void Stack::PushNil() const { lua_pushnil(thread_); }
+void Stack::PushBool(bool value) const { lua_pushboolean(thread_, value); }
+void Stack::PushNumber(double value) const { lua_pushnumber(thread_, value); }
+void Stack::PushString(std::string_view value) const { lua_pushlstring(thread_, value.data(), value.size()); }
+
+void Stack::PushInteger(int64_t value) const {
+  if (value >= -largestExactNumber && value <= largestExactNumber) return PushNumber(value);
+  PushPrelude(thread_, "joinInt64");
+  PushNumber(value >> 32);
+  PushNumber(static_cast<uint32_t>(value));
+  if (lua_pcall(thread_, 2, 1, 0) != 0) throw Error(std::string(StringAt(Top())));
+}
+
+Fit Stack::TestObject(int index, const ClassInfo* type, bool orMissing) const {
+  const Box* box = BoxAt(thread_, index);
+  bool fits =
+      box ? box->type->IsA(type) && (orMissing || box->handle) : orMissing && KindAt(index) == Kind::Nil;
+  return fits ? Fit::Exact : Fit::No;
+}
+
+Object* Stack::ObjectAt(int index) const {
+  const auto* box = static_cast<const Box*>(lua_touserdata(thread_, index));
+  return box ? box->handle.Get() : nullptr;
+}
+
+// A box's handle holds on to its object's memory, so an address is never reused while it is a key here.
+void Stack::PushObject(const Object* constObject) const {
+  auto* object = const_cast<Object*>(constObject);
+  if (!object || !object->IsLive()) return PushNil();
+
+  lua_rawgeti(thread_, LUA_REGISTRYINDEX, boxesSlot);
+  lua_pushlightuserdata(thread_, object);
+  lua_rawget(thread_, -2);
+  if (lua_isnil(thread_, -1)) {
+    Pop();
+    const ClassInfo& type = ClassOf(*object);
+    new (lua_newuserdata(thread_, sizeof(Box))) Box{.type = &type, .handle = object};
+    lua_rawgeti(thread_, LUA_REGISTRYINDEX, MetatableSlot(type));
+    lua_setmetatable(thread_, -2);
+    lua_pushlightuserdata(thread_, object);
+    lua_pushvalue(thread_, -2);
+    lua_rawset(thread_, -4);
+  }
+  lua_remove(thread_, -2);
+}
+
+std::optional<std::string> Stack::ClassNameAt(int index) const {
+  if (KindAt(index) != Kind::Table || !luaL_getmetafield(thread_, index, "className")) return std::nullopt;
+  std::string name(StringAt(Top()));
+  Pop();
+  return name;
+}
+
+Fit Stack::TestNumbers(int index, const NumberTable& table) const {
+  if (KindAt(index) != Kind::Table) return Fit::No;
+  Fit fit = Fit::Exact;
+  for (size_t i = 0; i < table.keys.size(); ++i) {
+    int value = PushMember(index, table.keys[i]);
+    Kind kind = KindAt(value);
+    if (kind != Kind::Number || !std::isfinite(static_cast<float>(NumberAt(value)))) {
+      fit = std::min(fit, kind == Kind::Nil && i >= table.required ? Fit::Loose : Fit::No);
+    }
+    Pop();
+  }
+  return fit;
+}
+
+void Stack::NumbersAt(int index, const NumberTable& table, float* numbers) const {
+  for (const char* key : table.keys) {
+    int value = PushMember(index, key);
+    if (KindAt(value) == Kind::Number) *numbers = static_cast<float>(NumberAt(value));
+    ++numbers;
+    Pop();
+  }
+}
+
+void Stack::PushNumbers(const NumberTable& table, const float* numbers) const {
+  lua_createtable(thread_, 0, table.keys.size());
+  for (const char* key : table.keys) {
+    PushNumber(*numbers++);
+    SetMember(key);
+  }
+  PushPrelude(thread_, table.name);
+  lua_setmetatable(thread_, -2);
+}
+
+void Stack::PushTable(size_t items) const { lua_createtable(thread_, items, 0); }
+size_t Stack::LengthAt(int index) const { return lua_objlen(thread_, index); }
+
+int Stack::PushItem(int index, size_t position) const {
+  lua_rawgeti(thread_, index, position);
+  return Top();
+}
+
+int Stack::PushMember(int index, const char* key) const {
+  lua_pushstring(thread_, key);
+  lua_rawget(thread_, index);
+  return Top();
+}
+
+void Stack::SetItem(size_t position) const { lua_rawseti(thread_, -2, position); }
+void Stack::SetMember(const char* key) const { lua_setfield(thread_, -2, key); }
+
+}  // namespace fenmo::lua

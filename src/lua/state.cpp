@@ -1,0 +1,186 @@
+#include "lua/state.h"
+
+#include "base/embedded.h"
+#include "engine/core/log.h"
+#include "lua/bind.h"
+#include "lua/runtime.h"
+#include "lua/script_routines.h"
+
+extern "C" {
+int luaopen_cjson(lua_State*);
+int luaopen_cjson_safe(lua_State*);
+int luaopen_lpeg(lua_State*);
+int luaopen_socket_core(lua_State*);
+}
+
+namespace fenmo {
+EmbeddedFiles LuaPrelude();
+}
+
+namespace fenmo::lua {
+namespace {
+
+constexpr luaL_Reg linkedModules[] = {{"cjson", luaopen_cjson},
+                                      {"cjson.safe", luaopen_cjson_safe},
+                                      {"lpeg", luaopen_lpeg},
+                                      {"socket.core", luaopen_socket_core}};
+
+State* current = nullptr;
+uint64_t statesMade = 0;
+
+// The message handler of every call. It has no error of its own to raise, whatever it is given.
+int AddTraceback(lua_State* thread) {
+  if (!lua_isstring(thread, 1)) {
+    lua_getglobal(thread, "tostring");
+    lua_pushvalue(thread, 1);
+    lua_pcall(thread, 1, 1, 0);
+  }
+  const char* message = lua_tostring(thread, -1);
+  luaL_traceback(thread, thread, message ? message : "an error without a text", 1);
+  return 1;
+}
+
+template <class Target>
+Callable PreludeService(const char* name, Target target) {
+  return {name,
+          Callable::Role::Function,
+          {detail::MakeOverload(target, decltype(detail::SignatureOf(target))())}};
+}
+
+// Pushes a table of the dispatchers of `callables`, by name.
+void PushCallables(Stack stack, const StringMap<Callable>& callables) {
+  stack.PushTable();
+  for (const auto& [name, callable] : callables) {
+    PushDispatcher(stack.Thread(), callable);
+    stack.SetMember(name.c_str());
+  }
+}
+
+void PushMembers(Stack stack, const Members& members) {
+  stack.PushTable();
+  PushCallables(stack, members.functions);
+  stack.SetMember("functions");
+  PushCallables(stack, members.getters);
+  stack.SetMember("getters");
+  PushCallables(stack, members.setters);
+  stack.SetMember("setters");
+}
+
+}  // namespace
+
+State::State(Loader loader)
+    : loader_(std::move(loader)), serial_(++statesMade), thread_(luaL_newstate(), lua_close) {
+  if (current) throw Error("a Lua state exists already");
+  if (!thread_) throw Error("there is no memory for a Lua state");
+  current = this;
+  try {
+    luaL_openlibs(MainThread());
+    RunPrelude();
+    for (const ClassInfo& type : AllClasses()) DefineClass(type);
+    Prelude("publish")();
+  } catch (...) {
+    current = nullptr;
+    throw;
+  }
+}
+
+State::~State() {
+  current = nullptr;
+  // Closing runs the scripts' finalizers.
+  ScriptScope running;
+  thread_.reset();
+}
+
+State* State::Current() { return current; }
+
+// Each file of the prelude is given the same table, which starts with the host's services and ends up
+// holding what the prelude offers in return.
+void State::RunPrelude() {
+  static const Callable services[] = {
+      PreludeService("read",
+                     [](const std::string& name) { return current ? current->loader_(name) : std::nullopt; }),
+      PreludeService("print", [](std::string_view text) { LogInfo(text); }),
+      PreludeService("StartRoutine", &StartScriptRoutine),
+  };
+
+  lua_State* thread = MainThread();
+  lua_pushcfunction(thread, AddTraceback);
+  lua_rawseti(thread, LUA_REGISTRYINDEX, tracebackSlot);
+
+  lua_newtable(thread);
+  lua_newtable(thread);
+  lua_pushliteral(thread, "v");
+  lua_setfield(thread, -2, "__mode");
+  lua_setmetatable(thread, -2);
+  lua_rawseti(thread, LUA_REGISTRYINDEX, boxesSlot);
+
+  lua_newtable(thread);
+  for (const Callable& service : services) {
+    PushDispatcher(thread, service);
+    lua_setfield(thread, -2, service.name.c_str());
+  }
+  lua_newtable(thread);
+  for (const luaL_Reg& module : linkedModules) {
+    lua_pushcfunction(thread, module.func);
+    lua_setfield(thread, -2, module.name);
+  }
+  lua_setfield(thread, -2, "linkedModules");
+  lua_rawseti(thread, LUA_REGISTRYINDEX, preludeSlot);
+
+  for (const EmbeddedFile& file : LuaPrelude()) {
+    StackScope scope;
+    std::string chunkName = fmt::format("=[prelude/{}]", file.path);
+    if (luaL_loadbuffer(thread, file.content.data(), file.content.size(), chunkName.c_str()) != 0) {
+      throw Error(std::string(scope.stack.StringAt(scope.First())));
+    }
+    lua_rawgeti(thread, LUA_REGISTRYINDEX, preludeSlot);
+    scope.Call();
+  }
+}
+
+void State::DefineClass(const ClassInfo& type) {
+  StackScope scope;
+  Stack stack = scope.stack;
+  PushPrelude(MainThread(), "defineClass");
+  stack.PushString(type.path);
+  type.base ? stack.PushString(type.base->path) : stack.PushNil();
+  PushMembers(stack, type.ofClass);
+  PushMembers(stack, type.ofInstance);
+  stack.PushTable();
+  for (const EnumNames::Entry& entry :
+       type.values ? type.values->Entries() : std::vector<EnumNames::Entry>()) {
+    stack.PushInteger(entry.value);
+    stack.SetMember(std::string(entry.name).c_str());
+  }
+  scope.Call();
+
+  lua_pushcfunction(MainThread(), FreeBox);
+  stack.SetMember("__gc");
+  lua_pushcfunction(MainThread(), DescribeBox);
+  stack.SetMember("__tostring");
+  lua_rawseti(MainThread(), LUA_REGISTRYINDEX, MetatableSlot(type));
+}
+
+Function State::Prelude(const char* name) {
+  StackScope scope;
+  PushPrelude(MainThread(), name);
+  return {scope.stack, scope.First()};
+}
+
+std::optional<std::string> State::OpenModule(std::string_view name, const fs::path& folder) {
+  return Prelude("openModule").Call<std::optional<std::string>>(name, folder);
+}
+
+void State::PreloadModule(std::string_view name) { Prelude("preloadModule")(name); }
+void State::AddPackagePath(std::string_view pattern) { Prelude("addPackagePath")(pattern); }
+Values State::DoFile(std::string_view name) { return Prelude("doFile").Call<Values>(name); }
+
+Values State::DoString(std::string_view source, std::string_view chunkName) {
+  return Prelude("doString").Call<Values>(source, chunkName);
+}
+
+Function State::FindFunction(std::string_view name) { return Prelude("findFunction").Call<Function>(name); }
+Value State::FindClass(std::string_view path) { return Prelude("findClass").Call<Value>(path); }
+void State::CollectGarbage() { Prelude("collectGarbage")(); }
+
+}  // namespace fenmo::lua

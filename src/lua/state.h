@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "engine/core/signal.h"
+#include "lua/function.h"
+
+namespace fenmo::lua {
+
+// The interpreter, with the prelude run and every declared binding in place. At most one exists at a
+// time, and it must not be destroyed while a script runs: see AfterScripts. Main thread only.
+class State {
+ public:
+  // Gives the source of a script by its name, such as "Main.lua" or "Hall/View".
+  using Loader = std::function<std::optional<Bytes>(const std::string& name)>;
+
+  explicit State(Loader loader);
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State();
+
+  // Null when there is none.
+  static State* Current();
+
+  // Opens a C module for `require`: one that the program is linked with, or else a shared library in
+  // `folder` or on Lua's C path. Returns why it could not.
+  std::optional<std::string> OpenModule(std::string_view name, const fs::path& folder);
+  // Lets `require` open a linked module again after a script has cleared it from package.loaded.
+  void PreloadModule(std::string_view name);
+  void AddPackagePath(std::string_view pattern);
+
+  // Both raise a ScriptError.
+  Values DoFile(std::string_view name);
+  Values DoString(std::string_view source, std::string_view chunkName);
+
+  // By a dotted name from the globals. Not live when there is no such function.
+  Function FindFunction(std::string_view name);
+  // The table of the bound class at exactly that path, or nil.
+  Value FindClass(std::string_view path);
+
+  void CollectGarbage();
+
+  // The beats that the looper gives the scripts, each with its step in seconds.
+  Signal<double> onFrame;
+  Signal<double> onLateFrame;
+  Signal<double> onFixedStep;
+
+  // For this folder.
+  lua_State* MainThread() const { return thread_.get(); }
+  uint64_t Serial() const { return serial_; }
+  Function Prelude(const char* name);
+
+ private:
+  void RunPrelude();
+  void DefineClass(const ClassInfo& type);
+
+  Loader loader_;
+  uint64_t serial_;
+  std::unique_ptr<lua_State, void (*)(lua_State*)> thread_;
+};
+
+}  // namespace fenmo::lua

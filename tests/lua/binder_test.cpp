@@ -1,0 +1,140 @@
+#include "lua/bind.h"
+#include "lua/script_routines.h"
+#include "support/fixture.h"
+
+namespace fenmo {
+namespace {
+
+enum class Mood { Calm, Angry = 5 };
+FENMO_ENUM_NAMES(Mood, Calm, Angry)
+
+struct Shark : Component {
+  Mood mood = Mood::Calm;
+  lua::Function onFrame;
+  std::function<int(int)> bite;
+  Signal<std::string> onSplash;
+
+  void OnFrame() override { onFrame(Owner()); }
+};
+
+Routine Count(int* counter) {
+  for (int i = 0; i < 3; ++i) {
+    ++*counter;
+    co_await NextFrame();
+  }
+}
+
+class BinderTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    StartEngine();
+    static int counter = 0;
+    RegisterComponents<Shark>();
+    lua::Enum<Mood>("Sea.Mood");
+    lua::Class<Shark, Component>("Sea.Shark")
+        .Field("mood", &Shark::mood)
+        .Field("onFrame", &Shark::onFrame)
+        .Field("bite", &Shark::bite)
+        .Event("Splash", &Shark::onSplash)
+        .Method("Splash", [](Shark& self, const std::string& text) { self.onSplash(text); })
+        .Method("Bite", [](Shark& self, int size) { return self.bite(size); });
+    lua::Table("Probe")
+        .Variable("counter", &counter)
+        .Function("Count", [] { return Count(&counter); })
+        .Function("Kind", [](int) { return "integer"; })
+        .Function("Kind", [](float) { return "float"; })
+        .Function("Kind", [](std::string_view, std::optional<bool>) { return "string"; })
+        .Function("Next", [](int64_t number) { return number + 1; })
+        .Function("Echo", [](int, lua::Values rest) { return rest; })
+        .Function("Measure",
+                  [](const std::vector<Vector3>& points) { return std::tuple(points.size(), points); });
+    Lua("object = Engine.SceneObject.New('jaws'); shark = object:AddComponent('Shark')");
+  }
+};
+
+TEST_F(BinderTest, ValuesCrossByTheConventions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"return Sea.Shark == Shark, Mood.Angry, rawget(_G, 'SceneObject')", "true, 5, nil"},
+      {"return object:GetComponent(Shark) == shark, ({[object] = 1})[shark.transform.gameObject]", "true, 1"},
+      {"return Shark.GetComponent(shark, 'RectTransform') == object.transform", "true"},
+      {"return Probe.Kind(2), Probe.Kind(2.5), Probe.Kind('2')", "integer, float, string"},
+      {"return Probe.Next(2^53 - 1) == 2^53, Probe.Next(2^53), Probe.Next(-9007199254740999LL)",
+       "true, 9007199254740993LL, -9007199254740998LL"},
+      {"return Probe.Echo(1, nil, 'a\\0b' == 'a', 3)", "nil, false, 3"},
+      {"local n, p = Probe.Measure{{x = 1, y = 2}, Engine.Vector3(3, 4, 5)} return n, #p, p[1] + p[2] * 2",
+       "2, 2, (7.00, 10.00, 10.00)"},
+      {"return Engine.Quaternion.Euler(0, 0, 90) * Engine.Vector3(2, 1, 3)", "(-1.00, 2.00, 3.00)"},
+      {"local f = function(n) return n * 2 end shark.bite = f return shark.bite == f, shark:Bite(4)",
+       "true, 8"},
+  };
+  for (auto [source, expected] : cases) EXPECT_EQ(Lua(source), expected) << source;
+}
+
+TEST_F(BinderTest, MistakesNameTheClassAndMember) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"local x = shark.fins", "test:1: Shark.fins does not exist"},
+      {"shark.transform = 1", "Shark.transform is read-only"},
+      {"Probe.other = 1", "Probe.other does not exist"},
+      {"local x = Engine.Vector2(1, 2).z", "Vector2.z does not exist"},
+      {"shark.mood = 3", "Shark.mood: expected Mood, got the number 3"},
+      {"shark:Bite(2^40)", "test:1: Shark.Bite: argument 1: expected integer, got the number 1099511627776"},
+      {"shark:Bite(1, 2)", "Shark.Bite: takes 1 arguments, got 2"},
+      {"shark.Bite(io.stdout)", "expected Shark as self, got userdata (call it with a colon)"},
+      {"Shark.Bite(object, 1)", "expected Shark as self, got SceneObject"},
+      {"Probe.Kind({})", "Probe.Kind: got (table), but takes (integer) or (number) or (string, boolean?)"},
+      {"object.transform.position = {x = 0/0, y = 0}", "Transform.position: expected Vector3, got table"},
+      {"object:AddComponent('Whale')", "unknown component \"Whale\""},
+      {"shark.bite = function() return {} end shark:Bite(1)", "should return integer, not table"},
+      {"shark.bite = function(n) return shark:Bite(n) end shark:Bite(1)", "100 levels deep"},
+      {"Engine.Wait(1)", "only a routine of Engine.StartRoutine can wait"},
+      {"Engine.DestroyImmediate(object) shark:Bite(1)", "Shark.Bite: used on a destroyed Shark"},
+      {"local x = object.name", "SceneObject.name: used on a destroyed SceneObject"},
+  };
+  for (auto [source, expected] : cases) EXPECT_THAT(LuaError(source), HasSubstr(expected)) << source;
+}
+
+TEST_F(BinderTest, ACallbackMayDestroyItsOwnerOrRebindItself) {
+  Lua(R"(calls = {}
+         shark.onFrame = function()
+           calls[#calls + 1] = 'first'
+           shark.onFrame = function(owner)
+             Engine.DestroyImmediate(owner)
+             collectgarbage()
+             calls[#calls + 1] = tostring(Engine.IsLive(shark))
+           end
+           collectgarbage()
+         end)");
+  RunFrames(4);
+  EXPECT_EQ(Lua("return unpack(calls)"), "first, false");
+}
+
+TEST_F(BinderTest, AFailingListenerDoesNotStopTheOthers) {
+  Lua(R"(frames = 0
+         local failing
+         failing = Engine.OnFrame(function() failing:Remove() error({}) end)
+         Engine.OnFrame(function(dt) frames, step = frames + 1, dt end)
+         shark:AddSplashListener(function(text) heard = text end))");
+  RunFrames(3);
+  EXPECT_EQ(
+      Lua("shark:Splash('hi') shark:RemoveSplashListeners() shark:Splash('no') return frames, step, heard"),
+      "3, 0.02, hi");
+  EXPECT_THAT(TakeErrors(), testing::MatchesRegex("table: 0x[0-9a-f]+\n"));
+}
+
+TEST_F(BinderTest, ScriptRoutinesWaitForFramesTimesAndHostRoutines) {
+  Lua(R"(marks = {}
+         local function mark() marks[#marks + 1] = Engine.Time.frameCount end
+         Engine.StartRoutine(function(seconds)
+           mark() Engine.WaitFrame()
+           mark() Engine.Wait(seconds)
+           mark() Engine.Wait(Probe.Count())
+           mark() error('sunk')
+         end, 0.1)
+         Engine.StopRoutine(Engine.StartRoutine(function() Engine.WaitFrame() mark() end)))");
+  RunFrames(20);
+  EXPECT_EQ(Lua("return Probe.counter, unpack(marks)"), "3, 0, 1, 6, 9");
+  EXPECT_EQ(TakeErrors(), "test:7: sunk\n");
+}
+
+}  // namespace
+}  // namespace fenmo
