@@ -6,6 +6,8 @@
 #include "engine/input/install.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/install.h"
+#include "engine/text/install.h"
+#include "engine/toolkit/install.h"
 #include "engine/web/install.h"
 #include "lua/engine/bindings.h"
 
@@ -18,12 +20,14 @@ std::string InstallEverything() {
   std::string firstScene = InstallAssets(BuiltinDefaults());
   InstallWeb();
   InstallRender();
+  InstallText();
   InstallInput();
 
   lua::BindCore();
   lua::BindScene();
   lua::BindPlatform();
   lua::BindAssets();
+  InstallToolkit();
   return firstScene;
 }
 

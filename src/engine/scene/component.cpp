@@ -50,6 +50,7 @@ void Component::Settle() {
   if (running_ == (present() && enabled_)) return;
 
   running_ = !running_;
+  GetTransform().MarkTreeChanged();
   if (running_) {
     HookLists::Enter(*this);
     Guarded([this] { OnEnable(); });

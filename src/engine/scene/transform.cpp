@@ -63,7 +63,9 @@ void Transform::Relink(Transform* parent) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
   }
+  MarkTreeChanged();
   parent_ = parent;
+  MarkTreeChanged();
   if (parent_) parent_->children_.push_back(this);
   Owner().ListAsRoot(!parent_ && !Owner().IsTemplate() && !Owner().IsDying());
   MarkWorldStale();
@@ -95,6 +97,12 @@ Transform* Transform::Find(std::string_view path) {
   return found;
 }
 
+void Transform::MarkTreeChanged() {
+  static uint64_t changes = 0;
+  ++changes;
+  for (Transform* node = this; node; node = node->parent_) node->treeVersion_ = changes;
+}
+
 int Transform::SiblingIndex() const {
   return parent_ ? std::ranges::find(parent_->children_, this) - parent_->children_.begin() : 0;
 }
@@ -106,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
   if (siblings[index] == this) return;
   siblings.erase(siblings.begin() + SiblingIndex());
   siblings.insert(siblings.begin() + index, this);
+  MarkTreeChanged();
   parent_->Owner().Notify(&Component::OnChildrenChanged);
 }
 

@@ -33,6 +33,11 @@ class Transform final : public Component {
   // A child by name, or a descendant by names joined with "/"; ".." steps up. Inactive ones count.
   Transform* Find(std::string_view path);
 
+  // Changes whenever an object at or below this one comes, goes or changes its place, or a component there
+  // is enabled or disabled, for those who cache the result of a walk. A value never comes back.
+  uint64_t TreeVersion() const { return treeVersion_; }
+  void MarkTreeChanged();
+
   int SiblingIndex() const;
   // The index is clamped.
   void SetSiblingIndex(int index);
@@ -127,6 +132,7 @@ class Transform final : public Component {
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t treeVersion_ = 0;
 
   Vector3 position_;
   Quaternion rotation_;

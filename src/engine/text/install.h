@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+// Font assets.
+void InstallText();
+
+}  // namespace fenmo
