@@ -1,8 +1,12 @@
 #include "engine/render/install.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/drawing.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
 
 namespace fenmo {
 namespace {
@@ -19,7 +23,11 @@ void InstallRender() {
   RegisterDrawnAsset<Sprite>({".sprite.json", ".texture.json", ".png", ".jpg", ".jpeg", ".svg"});
   RegisterDrawnAsset<Shader>({".glsl"});
   RegisterDrawnAsset<Material>({".material.json"});
-  RegisterComponents<Camera>();
+  RegisterDrawnAsset<Mesh>({".gltf", ".glb"});
+  RegisterComponents<Camera, Renderer, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
+                     ParticleSystem>();
+  AddFrameSystem(Phase::Draw, DrawWindow);
+  AddShutdownStep(ShutDownDrawing);
 }
 
 }  // namespace fenmo

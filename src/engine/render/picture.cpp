@@ -68,6 +68,10 @@ Bytes Picture::EncodePng() const {
   return file;
 }
 
+void Picture::MakeOpaque() {
+  for (Color32& pixel : pixels_) pixel.a = 255;
+}
+
 void Picture::Paste(const Picture& source, int x, int y) {
   x = std::clamp(x, -largestSide, largestSide);
   y = std::clamp(y, -largestSide, largestSide);

@@ -28,6 +28,7 @@ class Picture {
 
   // Copies `source` with its bottom-left corner at (x, y). What falls outside is left out.
   void Paste(const Picture& source, int x, int y);
+  void MakeOpaque();
 
  private:
   int width_;
