@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 
+#include "crypto/install.h"
 #include "engine/assets/install.h"
 #include "engine/input/install.h"
 #include "engine/platform/stored_settings.h"
@@ -27,7 +28,11 @@ std::string InstallEverything() {
   lua::BindScene();
   lua::BindPlatform();
   lua::BindAssets();
+  lua::BindWeb();
   InstallToolkit();
+
+  InstallCrypto();
+  BindCrypto();
   return firstScene;
 }
 

@@ -1,11 +1,9 @@
 #include "support/http_server.h"
 
-#include <httplib.h>
-
 #include <utility>
 
 #include "base/error.h"
-#include "devserver/certificate.h"
+#include "devserver/web_server.h"
 #include "support/temp_folder.h"
 
 namespace fenmo {
@@ -13,9 +11,7 @@ namespace fenmo {
 struct HttpServer::State {
   Scheme scheme;
   TempFolder folder;
-  std::unique_ptr<httplib::Server> server;
-  int port = 0;
-  std::thread thread;
+  std::optional<WebServer> server;
 
   std::mutex lock;
   std::condition_variable releasedChanged;
@@ -82,36 +78,23 @@ struct HttpServer::State {
 };
 
 HttpServer::HttpServer(Scheme scheme) : state_(new State{scheme}) {
+  Certificate certificate;
   if (scheme == Scheme::Https) {
-    Certificate certificate = MakeLoopbackCertificate();
+    certificate = MakeLoopbackCertificate();
     WriteFile(state_->folder / "certificate.pem", certificate.Pem());
-    state_->server = std::make_unique<httplib::SSLServer>(certificate.x509.get(), certificate.key.get());
-  } else {
-    state_->server = std::make_unique<httplib::Server>();
   }
-  httplib::Server& server = *state_->server;
+  WebServer& server = state_->server.emplace(0, certificate.x509 ? &certificate : nullptr);
   auto respond = std::bind_front(&State::Respond, state_.get());
-  server.Get(".*", respond).Post(".*", respond);
-  // Enough threads for every range of every package, and no idle connection to wait for at the end.
-  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-  server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_write_timeout(60);
-  socket_t listener = -1;
-  server.set_socket_options([&listener](socket_t socket) { listener = socket; });
-  state_->port = server.bind_to_any_port("127.0.0.1");
-  if (state_->port <= 0) throw Error("cannot listen on loopback");
-  // The library's own queue of five would make a burst of connections wait a second for a retry.
-  listen(listener, SOMAXCONN);
-  state_->thread = std::thread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  server.Routes().Get(".*", respond).Post(".*", respond);
+  server.Start();
 }
 
 HttpServer::~HttpServer() {
   Release();
-  state_->server->stop();
-  state_->thread.join();
+  state_->server.reset();
 }
 
-std::string HttpServer::Host() const { return fmt::format("127.0.0.1:{}", state_->port); }
+std::string HttpServer::Host() const { return fmt::format("127.0.0.1:{}", state_->server->Port()); }
 
 std::string HttpServer::Url(std::string_view path) const {
   return fmt::format("{}://{}{}", state_->scheme == Scheme::Https ? "https" : "http", Host(), path);

@@ -7,5 +7,6 @@ void BindCore();
 void BindScene();
 void BindPlatform();
 void BindAssets();
+void BindWeb();
 
 }  // namespace fenmo::lua

@@ -50,6 +50,20 @@ TEST_F(Web, PostsAForm) {
   EXPECT_EQ(server.Requests().at(0).fields, (StringMap<std::string>{{"param", "a&b=c 鱼+"}, {"empty", ""}}));
 }
 
+TEST_F(Web, AScriptWaitsForItsRequest) {
+  server.Handle("/greet",
+                [](const ServedRequest& seen) { return HttpReply{"hello " + seen.fields.at("name")}; });
+  Lua("url = '" + server.Url("/greet") + R"('
+    Engine.StartRoutine(function()
+      local request = Engine.WebRequest.New(url)
+      request:AddField("name", "fish")
+      Engine.Wait(request:Send())
+      answer = request
+    end))");
+  ASSERT_TRUE(RunUntil([&] { return Lua("return answer") != "nil"; }));
+  EXPECT_EQ(Lua("return answer.responseCode, answer.text, answer.error"), "200, hello fish, nil");
+}
+
 TEST_F(Web, TellsFailuresApart) {
   server.Serve("/cut", {.body = "0123456789", .cutAfter = 4});
   server.Serve("/stall", {.body = "0123456789", .stallAfter = 4});

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+void InstallCrypto();
+void BindCrypto();
+
+}  // namespace fenmo
