@@ -11,6 +11,7 @@
 #include "engine/toolkit/install.h"
 #include "engine/web/install.h"
 #include "lua/engine/bindings.h"
+#include "ui/install.h"
 
 namespace fenmo {
 
@@ -23,6 +24,8 @@ std::string InstallEverything() {
   InstallRender();
   InstallText();
   InstallInput();
+  InstallToolkit();
+  InstallUi();
 
   lua::BindCore();
   lua::BindScene();
@@ -33,6 +36,10 @@ std::string InstallEverything() {
 
   InstallCrypto();
   BindCrypto();
+  lua::BindPools();
+  lua::BindGraphics();
+  lua::BindVideo();
+  BindUi();
   return firstScene;
 }
 

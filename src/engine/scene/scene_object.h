@@ -178,6 +178,8 @@ class SceneObject final : public Object {
 // A copy of the object and its descendants with the same name and local placement. References among the
 // original's objects become references among the copy's. Its hooks run once the whole copy stands.
 SceneObject& Instantiate(SceneObject& original, Transform* parent = nullptr);
+// The same, switched off, so that its hooks wait for SetActive.
+SceneObject& InstantiateInactive(SceneObject& original, Transform* parent = nullptr);
 
 // At the end of the frame, or of the first frame after `delay` scaled seconds.
 void Destroy(SceneObject& object, double delay = 0);

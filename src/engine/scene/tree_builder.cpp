@@ -97,4 +97,11 @@ SceneObject& Instantiate(SceneObject& original, Transform* parent) {
   return builder.EnterScene(parent);
 }
 
+SceneObject& InstantiateInactive(SceneObject& original, Transform* parent) {
+  TreeBuilder builder(original.Name());
+  TreeCopy copy(original, builder);
+  builder.Root().SetActive(false);
+  return builder.EnterScene(parent);
+}
+
 }  // namespace fenmo

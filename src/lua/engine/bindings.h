@@ -8,5 +8,8 @@ void BindScene();
 void BindPlatform();
 void BindAssets();
 void BindWeb();
+void BindPools();
+void BindGraphics();
+void BindVideo();
 
 }  // namespace fenmo::lua
