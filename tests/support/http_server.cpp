@@ -134,17 +134,4 @@ std::vector<ServedRequest> HttpServer::Requests() const {
   return state_->requests;
 }
 
-int RefusingPort() {
-  // Bound, so that nobody else takes it, but never listened on.
-  static const int port = [] {
-    int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(holder, generic, size) || getsockname(holder, generic, &size)) throw Error("no free port");
-    return ntohs(address.sin_port);
-  }();
-  return port;
-}
-
 }  // namespace fenmo

@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/strings.h"
+#include "support/tcp_peer.h"
 
 namespace fenmo {
 
@@ -65,8 +66,5 @@ class HttpServer {
   struct State;
   std::unique_ptr<State> state_;
 };
-
-// A loopback port that refuses connections for as long as this process lives.
-int RefusingPort();
 
 }  // namespace fenmo

@@ -23,6 +23,8 @@ struct PlatformFacts {
   PlatformKind kind = PlatformKind::Linux;
   Reachability network = Reachability::Lan;
   bool headless = true;
+  // Whether the device reads ASTC 8x8 textures. Our renderer has no use for them.
+  bool supportsAstc = false;
 
   // The packaged, read-only data.
   fs::path StreamingAssetsPath() const { return applicationDataPath / "StreamingAssets"; }
