@@ -31,6 +31,8 @@ std::string InstallEverything() {
   lua::BindScene();
   lua::BindPlatform();
   lua::BindAssets();
+  lua::BindInput();
+  lua::BindControls();
   lua::BindWeb();
   InstallToolkit();
 

@@ -201,9 +201,9 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
 
   // Event("Click", ...) gives AddClickListener(function), which returns a Listener, and
   // RemoveClickListeners().
-  template <class Owner, class... Args>
-  Class& Event(const std::string& name, Signal<Args...> Owner::*signal) {
-    Method("Add" + name + "Listener", [signal](T& self, std::function<void(Args...)> listener) {
+  template <class Owner, class AnySignal>
+  Class& Event(const std::string& name, AnySignal Owner::*signal) {
+    Method("Add" + name + "Listener", [signal](T& self, typename AnySignal::Listener listener) {
       return std::make_shared<Listener>(
           [signal, owner = Handle<T>(self), id = (self.*signal).Add(std::move(listener))] {
             if (owner) (*owner.*signal).Remove(id);

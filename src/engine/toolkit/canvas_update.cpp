@@ -3,6 +3,7 @@
 #include "base/scope_exit.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/toolkit/canvas.h"
+#include "engine/toolkit/layout.h"
 #include "engine/toolkit/text.h"
 
 namespace fenmo {
@@ -14,6 +15,7 @@ void UpdateCanvases() {
 
   // A copy, since a change of size runs hooks.
   for (Canvas* canvas : std::vector(Canvas::Running())) canvas->FitToView();
+  RebuildDirtyLayouts();
   Graphic::RebuildDirtyMeshes();
   while (GlyphAtlas::Shared().MakeRoom()) {
     for (SceneObject* root : SceneObject::Roots()) Text::RedrawAllUnder(*root);

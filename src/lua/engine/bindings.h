@@ -7,6 +7,8 @@ void BindCore();
 void BindScene();
 void BindPlatform();
 void BindAssets();
+void BindInput();
+void BindControls();
 void BindWeb();
 void BindPools();
 void BindGraphics();
