@@ -34,7 +34,6 @@ std::string InstallEverything() {
   lua::BindInput();
   lua::BindControls();
   lua::BindWeb();
-  InstallToolkit();
 
   InstallCrypto();
   BindCrypto();
