@@ -3,12 +3,16 @@
 #include "app/install.h"
 
 #include "crypto/install.h"
+#include "engine/anim/install.h"
 #include "engine/assets/install.h"
+#include "engine/audio/install.h"
 #include "engine/input/install.h"
+#include "engine/physics/install.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/render/install.h"
 #include "engine/text/install.h"
 #include "engine/toolkit/install.h"
+#include "engine/tween/install.h"
 #include "engine/web/install.h"
 #include "lua/engine/bindings.h"
 #include "ui/install.h"
@@ -25,6 +29,10 @@ std::string InstallEverything() {
   InstallText();
   InstallInput();
   InstallToolkit();
+  InstallAudio();
+  InstallPhysics();
+  InstallTweens();
+  InstallAnimation();
   InstallUi();
 
   lua::BindCore();
@@ -33,6 +41,10 @@ std::string InstallEverything() {
   lua::BindAssets();
   lua::BindInput();
   lua::BindControls();
+  lua::BindAudio();
+  lua::BindPhysics();
+  lua::BindTweens();
+  lua::BindAnimation();
   lua::BindWeb();
 
   InstallCrypto();

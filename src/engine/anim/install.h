@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+// Registers the animator and its clips.
+void InstallAnimation();
+
+}  // namespace fenmo

@@ -1,0 +1,72 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+
+namespace fenmo::Mixer {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+
+enum class State { Untried, Open, Closed };
+
+State state = State::Untried;
+std::vector<int> freeChannels;
+
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+bool Open() {
+  if (state != State::Untried) return state == State::Open;
+  if (Platform().headless) {
+    // SDL would turn Ctrl-C into a window event, which nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  bool open = OpenDevice();
+  if (!open) {
+    LogWarning("there is no sound device, so the game is silent: {}", SDL_GetError());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    open = OpenDevice();
+  }
+  state = open ? State::Open : State::Closed;
+  return open;
+}
+
+void Close() {
+  if (std::exchange(state, State::Closed) != State::Open) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int TakeChannel() {
+  static int made = 0;
+  if (freeChannels.empty()) {
+    if (made == Mix_AllocateChannels(-1)) Mix_AllocateChannels(made * 2);
+    return made++;
+  }
+  int channel = freeChannels.back();
+  freeChannels.pop_back();
+  return channel;
+}
+
+void ReturnChannel(int channel) {
+  Mix_HaltChannel(channel);
+  freeChannels.push_back(channel);
+}
+
+}  // namespace fenmo::Mixer

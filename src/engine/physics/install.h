@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+// Registers the colliders and has their contacts reported every frame.
+void InstallPhysics();
+
+}  // namespace fenmo

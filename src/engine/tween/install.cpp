@@ -1,0 +1,14 @@
+#include "engine/tween/install.h"
+
+#include "engine/scene/frame.h"
+#include "engine/tween/tween_path.h"
+
+namespace fenmo {
+
+void InstallTweens() {
+  RegisterComponents<TweenPath>();
+  AddFrameSystem(Phase::Animation, Tween::AdvanceAll);
+  AddShutdownStep(Tween::DiscardAll);
+}
+
+}  // namespace fenmo
