@@ -14,6 +14,8 @@
 #include "engine/toolkit/install.h"
 #include "engine/tween/install.h"
 #include "engine/web/install.h"
+#include "flows/install.h"
+#include "host/install.h"
 #include "lua/engine/bindings.h"
 #include "ui/install.h"
 
@@ -33,26 +35,31 @@ std::string InstallEverything() {
   InstallPhysics();
   InstallTweens();
   InstallAnimation();
+
+  InstallCrypto();
+  InstallHost();
   InstallUi();
+  InstallFlows();
 
   lua::BindCore();
   lua::BindScene();
+  lua::BindPools();
   lua::BindPlatform();
   lua::BindAssets();
+  lua::BindWeb();
   lua::BindInput();
+  lua::BindGraphics();
   lua::BindControls();
+  lua::BindVideo();
   lua::BindAudio();
   lua::BindPhysics();
   lua::BindTweens();
   lua::BindAnimation();
-  lua::BindWeb();
 
-  InstallCrypto();
   BindCrypto();
-  lua::BindPools();
-  lua::BindGraphics();
-  lua::BindVideo();
+  BindHost();
   BindUi();
+  BindFlows();
   return firstScene;
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/synchronized.h"
 #include "engine/core/signal.h"
 #include "lua/function.h"
 
@@ -130,6 +131,12 @@ class TableDeclarations {
       AddStatic(Callable::Role::Setter, name, [variable](V value) { *variable = std::move(value); });
     }
     return static_cast<Self&>(*this);
+  }
+
+  template <class V>
+  Self& Variable(std::string_view name, Synchronized<V>* variable) {
+    return StaticProperty(
+        name, [variable] { return variable->Get(); }, [variable](V value) { *variable = std::move(value); });
   }
 
  protected:

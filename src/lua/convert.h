@@ -235,7 +235,7 @@ struct Convert<std::vector<T>> {
   static std::string Name() { return "{" + Convert<T>::Name() + "}"; }
 
   static Fit Test(Stack stack, int index) {
-    if (stack.KindAt(index) != Kind::Table) return Fit::No;
+    if (!stack.IsSequence(index)) return Fit::No;
     Fit fit = Fit::Exact;
     for (size_t i = 1, length = stack.LengthAt(index); i <= length && fit != Fit::No; ++i) {
       fit = std::min(fit, Convert<T>::Test(stack, stack.PushItem(index, i)));

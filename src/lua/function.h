@@ -28,6 +28,10 @@ class Value {
   Value(std::nullptr_t) {}
   Value(Stack stack, int index);
 
+  // Only while there is a state.
+  template <class T>
+  static Value Of(const T& value);
+
   explicit operator bool() const;
   void Push(Stack stack) const;
 
@@ -146,6 +150,13 @@ struct Convert<std::function<Result(Args...)>> : Convert<Function> {
     adapter ? adapter->function.Push(stack) : stack.PushNil();
   }
 };
+
+template <class T>
+Value Value::Of(const T& value) {
+  StackScope scope;
+  lua::Push(scope.stack, value);
+  return {scope.stack, scope.First()};
+}
 
 template <class T>
 std::optional<T> Value::As() const {

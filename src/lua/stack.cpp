@@ -201,6 +201,15 @@ void Stack::PushNumbers(const NumberTable& table, const float* numbers) const {
 void Stack::PushTable(size_t items) const { lua_createtable(thread_, items, 0); }
 size_t Stack::LengthAt(int index) const { return lua_objlen(thread_, index); }
 
+bool Stack::IsSequence(int index) const {
+  if (KindAt(index) != Kind::Table) return false;
+  if (LengthAt(index) > 0) return true;
+  PushNil();
+  bool hasKeys = lua_next(thread_, index) != 0;
+  if (hasKeys) Pop(2);
+  return !hasKeys;
+}
+
 int Stack::PushItem(int index, size_t position) const {
   lua_rawgeti(thread_, index, position);
   return Top();

@@ -72,6 +72,8 @@ class Stack {
   // Tables, without metamethods. The getters push the value and return its index; the setters pop a
   // value into the table just below it.
   void PushTable(size_t items = 0) const;
+  // A table with a first item, or with nothing at all.
+  bool IsSequence(int index) const;
   size_t LengthAt(int index) const;
   int PushItem(int index, size_t position) const;
   int PushMember(int index, const char* key) const;

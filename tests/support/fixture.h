@@ -26,6 +26,12 @@ class EngineTest : public SandboxTest {
   void SetUp() override { StartEngine(); }
 };
 
+// The same with the whole host running an empty "Main.lua".
+class HostTest : public SandboxTest {
+ protected:
+  void SetUp() override { StartHost(); }
+};
+
 // For vectors of any size.
 MATCHER_P2(IsWithin, tolerance, expected, "") { return glm::length(arg - expected) <= tolerance; }
 

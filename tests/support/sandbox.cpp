@@ -7,10 +7,12 @@
 #include "app/install.h"
 #include "base/error.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame.h"
+#include "flows/game_manager.h"
 #include "lua/looper.h"
 #include "lua/script_routines.h"
 
@@ -41,6 +43,32 @@ void RecordLine(const LogLine& line) {
 
 }  // namespace
 
+std::string ConfigText(StringMap<std::string> changes) {
+  // Nothing listens on port 1.
+  changes.insert({{"Channel", "Test"},
+                  {"ChannelCode", "QB0RN20000"},
+                  {"LuaBundleMode", "false"},
+                  {"UpdateMode", "false"},
+                  {"UpdateCheck", "false"},
+                  {"UpdateUrl", "http://127.0.0.1:1/"},
+                  {"CheckStopServerUrl", "http://127.0.0.1:1/"},
+                  {"GM", "false"},
+                  {"Visitor", "true"},
+                  {"Environment", "TEST"},
+                  {"VersionFlag", "TEST"},
+                  {"ExcuteEnvironment", "DEFAULT"},
+                  {"isReleaseEnvironment", "false"},
+                  {"isGameDotEnable", "false"},
+                  {"GameIp", "127.0.0.1"},
+                  {"GamePort", "1"},
+                  {"WebIp", "127.0.0.1"},
+                  {"WebPort", "1"}});
+  std::string text;
+  for (const auto& [key, value] : changes)
+    text += fmt::format("{}\n  {}: {}", text.empty() ? "{" : ",", QuoteJson(key), QuoteJson(value));
+  return text + "\n}\n";
+}
+
 Sandbox::Sandbox() {
   platform = {folder_ / "app", folder_ / "user"};
   if (std::exchange(used, true)) throw Error("one sandbox for each process: use ctest or --gtest_filter");
@@ -59,6 +87,21 @@ void Sandbox::StartEngine() {
   SetPlatform(platform);
   Time::ForceStep(0.02);
   firstScene_ = InstallEverything();
+}
+
+void Sandbox::PutConfig() const { PutAppFile("StreamingAssets/config.txt", ConfigText(config)); }
+
+void Sandbox::BeginHost() {
+  if (!FileExists(platform.StreamingAssetsPath() / "config.txt")) PutConfig();
+  if (firstScene_.empty()) StartEngine();
+  LoadSceneNow(firstScene_);
+}
+
+void Sandbox::StartHost(std::string_view mainLua) {
+  PutAppFile("Fenmo/Lua/Main.lua", mainLua);
+  BeginHost();
+  bool settled = RunUntil([] { return GameManager::initialize || QuitStatus(); });
+  if (!settled || !GameManager::initialize) throw Error("the scripts did not start:\n{}", Log());
 }
 
 void Sandbox::Stop() { ShutDownEngine(); }

@@ -10,6 +10,9 @@
 
 namespace fenmo {
 
+// The text of a complete "config.txt", without updates or telemetry unless `changes` says otherwise.
+std::string ConfigText(StringMap<std::string> changes = {});
+
 // The program, headless, in this process, on a throwaway application folder. The engine's state is
 // process-wide, so a process has one sandbox in its life: run tests through ctest, or one at a time
 // with --gtest_filter.
@@ -26,6 +29,16 @@ class Sandbox {
 
   // Installs everything but loads no scene. Frames are a forced 0.02 s.
   void StartEngine();
+  // Goes over a complete configuration without updates or telemetry, until the host starts.
+  StringMap<std::string> config;
+  // Writes `config` as "config.txt".
+  void PutConfig() const;
+  // Starts the engine and loads the first scene, as the program does, with `config` unless the test has
+  // put a "config.txt" of its own. No frame has run yet.
+  void BeginHost();
+  // BeginHost with this "Main.lua", and then frames until the scripts have started.
+  void StartHost(std::string_view mainLua = "function Main() end");
+
   // Does the shutdown now rather than with the sandbox.
   void Stop();
 

@@ -1,0 +1,66 @@
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include "app/install.h"
+#include "app/options.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/frame.h"
+
+namespace fenmo {
+namespace {
+
+std::atomic<bool> interrupted = false;
+std::atomic<bool> errorWentUncaught = false;
+
+void PrintLine(const LogLine& line) {
+  const char* label = line.type == LogType::Info ? "" : line.type == LogType::Warning ? "warning: " : "error: ";
+  std::string text = fmt::format("{}{}\n{}{}", label, line.message, line.stackTrace, line.stackTrace.empty() ? "" : "\n");
+  std::FILE* terminal = line.type == LogType::Info ? stdout : stderr;
+  std::fwrite(text.data(), 1, text.size(), terminal);
+  std::fflush(terminal);
+  if (line.type == LogType::Exception) errorWentUncaught = true;
+}
+
+void HandleSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  for (int number : {SIGINT, SIGTERM}) {
+    // The first asks for a normal quit; a second ends a game that is stuck in a script.
+    std::signal(number, [](int received) {
+      interrupted = true;
+      std::signal(received, SIG_DFL);
+    });
+  }
+}
+
+void Play(const Options& options) {
+  CreateFolder(options.platform.persistentDataPath);
+  SetPlatform(options.platform);
+  SetScreen(options.screen);
+  Time::ForceStep(options.fixedStep);
+  LoadSceneNow(InstallEverything());
+
+  while (!QuitStatus() && !interrupted && Time::FrameCount() != options.frames) {
+    WaitForNextFrame();
+    RunFrame();
+  }
+}
+
+}  // namespace
+}  // namespace fenmo
+
+int main(int argc, char** argv) {
+  using namespace fenmo;
+  std::variant<Options, int> parsed = ParseCommandLine(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const Options& options = std::get<Options>(parsed);
+
+  HandleSignals();
+  AddLogListener(LogThreads::All, PrintLine);
+  if (!Guarded([&] { Play(options); })) Quit(1);
+  ShutDownEngine();
+  if (options.platform.headless && errorWentUncaught) Quit(1);
+  return QuitStatus().value_or(0);
+}

@@ -1,0 +1,72 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "base/numbers.h"
+#include "base/strings.h"
+
+namespace fenmo {
+namespace {
+
+constexpr int badCommandLine = 2;
+constexpr int largestScreenSide = 8192;
+
+fs::path Absolute(const fs::path& path) { return (fs::absolute(path) / "").lexically_normal().parent_path(); }
+
+fs::path DefaultUserFolder(const fs::path& application) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path root = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+  return root / "fenmo" / application.filename();
+}
+
+ScreenSize ParseScreen(const std::string& text) {
+  std::vector<std::string_view> sides = Split(text, "x");
+  ScreenSize size{ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0)};
+  if (sides.size() != 2 || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largestScreenSide) {
+    throw CLI::ValidationError("--screen", "\"" + text + "\" is not a size such as 1280x720, of up to 8192 a side");
+  }
+  return size;
+}
+
+// An option that takes the lower-case name of one of the enumeration's values.
+template <class Enum>
+void AddChoice(CLI::App& app, const std::string& name, Enum& choice, const std::string& description) {
+  std::map<std::string, Enum> values;
+  for (auto [text, value] : NamesOf(choice).Entries()) values[ToLower(text)] = static_cast<Enum>(value);
+  auto choose = [&choice, values](const std::string& text) { choice = values.at(text); };
+  app.add_option_function<std::string>(name, choose, description)->check(CLI::IsMember(values));
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
+  Options options;
+  PlatformFacts& platform = options.platform;
+  platform.headless = false;
+
+  CLI::App app("Runs a Fenmo application.", "fenmo");
+  app.add_option("APP_DIR", platform.applicationDataPath, "The folder that holds StreamingAssets/config.txt")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--user-dir", platform.persistentDataPath, "Where settings, updates and the log are kept");
+  app.add_flag("--headless", platform.headless, "No window and no sound");
+  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
+  app.add_option("--fixed-step", options.fixedStep, "Seconds that every frame takes, without waiting")->check(CLI::Range(0.0, 3600.0));
+  app.add_option_function<std::string>("--screen", [&](const std::string& text) { options.screen = ParseScreen(text); }, "WxH in pixels (1280x720)");
+  AddChoice(app, "--platform", platform.kind, "The platform to behave as (linux)");
+  AddChoice(app, "--network", platform.network, "The network to report (lan)");
+  app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
+
+  try {
+    app.parse(argc, argv);
+    if (options.fixedStep && !(*options.fixedStep > 0)) throw CLI::ValidationError("--fixed-step", "must be above 0");
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : badCommandLine;
+  }
+
+  platform.applicationDataPath = Absolute(platform.applicationDataPath);
+  if (platform.persistentDataPath.empty()) platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);
+  platform.persistentDataPath = Absolute(platform.persistentDataPath);
+  return options;
+}
+
+}  // namespace fenmo

@@ -1,0 +1,70 @@
+#include "flows/app_main.h"
+
+#include "base/error.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/job_queue.h"
+#include "engine/web/web_request.h"
+#include "host/app_config.h"
+#include "host/log.h"
+
+namespace fenmo {
+namespace {
+
+fs::path ConfigPath() { return Platform().StreamingAssetsPath() / "config.txt"; }
+
+}  // namespace
+
+void AppMain::OnCreate() {
+  if (instance) return DestroyImmediate(Owner());
+  instance = *this;
+  Owner().KeepAcrossScenes();
+  LOG::RegLogHander(true);
+  LogInfo("AppMain Awake ...");
+  SetTargetFrameRate(30);
+  AllowScreenSleep(false);
+  Owner().AddComponent<JobQueue>();
+  StartRoutine(LoadConfig());
+}
+
+Routine AppMain::LoadConfig() {
+  WebRequest config(ConfigPath());
+  co_await config;
+  try {
+    if (config.Failed()) throw Error(config.ErrorText());
+    InitConfig(config.Text());
+    LogInfo("AppMain LoadConfig CheckInit...");
+  } catch (const std::exception& error) {
+    LogError("AppMain.LoadConfig err {}", error.what());
+  }
+  CheckInit();
+}
+
+void AppMain::InitConfig(std::string_view content) { ApplyPackagedConfig(Json::Parse(content, ConfigPath())); }
+
+void AppMain::CheckInit() {
+  // Without the core objects no script will ever run.
+  auto createAll = [this] {
+    for (const std::string& name : objNames) CheckInit(name);
+  };
+  if (!Guarded(createAll)) Quit(1);
+}
+
+void AppMain::CheckInit(const std::string& name) {
+  if (SceneObject::Find(name)) return;
+  Handle<Template> core = Bundle::Builtin().Load<Template>("Prefabs/" + name);
+  if (!core) throw Error("Builtin/Prefabs/{}.template.json cannot be loaded: mend or remove it", name);
+  Instantiate(core->Root()).SetName(name);
+}
+
+void AppMain::OnPause(bool paused) {
+  if (paused) LOG::FlushLog();
+}
+
+void AppMain::OnDestroy() {
+  // A second root object, which destroys itself, must leave the first one's log open.
+  if (instance == this) LOG::OnDestory();
+}
+
+}  // namespace fenmo

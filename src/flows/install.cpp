@@ -1,0 +1,15 @@
+#include "flows/install.h"
+
+#include "flows/app_main.h"
+#include "flows/game_manager.h"
+#include "flows/main_component.h"
+#include "flows/start_up_command.h"
+
+namespace fenmo {
+
+void InstallFlows() {
+  RegisterComponents<AppMain, GameManager, Main>();
+  AppFacade::startUpCommand = CommandOf<StartUpCommand>;
+}
+
+}  // namespace fenmo

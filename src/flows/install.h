@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+void InstallFlows();
+void BindFlows();
+
+}  // namespace fenmo

@@ -1,0 +1,20 @@
+#include "flows/start_up_command.h"
+
+#include "flows/game_manager.h"
+#include "host/lua_manager.h"
+#include "host/object_pool_manager.h"
+#include "host/resource_manager.h"
+#include "host/timer_manager.h"
+
+namespace fenmo {
+
+void StartUpCommand::Execute(IMessage&) {
+  AppFacade& facade = AppFacade::Instance();
+  facade.AddManager<LuaManager>(ManagerName::Lua);
+  facade.AddManager<TimerManager>(ManagerName::Timer);
+  facade.AddManager<GameManager>(ManagerName::Game);
+  facade.AddManager<ObjectPoolManager>(ManagerName::ObjectPool);
+  facade.AddManager<ResourceManager>(ManagerName::Resource);
+}
+
+}  // namespace fenmo

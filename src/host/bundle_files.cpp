@@ -1,0 +1,50 @@
+#include "host/bundle_files.h"
+
+#include "base/error.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "host/util/data_paths.h"
+
+namespace fenmo {
+namespace {
+
+template <class Open>
+Handle<Bundle> OpenOrLog(Open open) {
+  try {
+    return open();
+  } catch (const Error& error) {
+    LogError("a bundle is missing or damaged: {}", error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+Handle<Bundle> LoadFromFile(const fs::path& filePath) {
+  return OpenOrLog([&] { return Bundle::OpenFile(filePath, GetBuffKeyLen()); });
+}
+
+Handle<Bundle> LoadAndDecode(const fs::path& resFile) {
+  Bytes content = ReadFile(resFile);
+  content.erase(0, GetBuffKeyLen());
+  return OpenOrLog([&] { return Bundle::OpenBytes(std::move(content), resFile); });
+}
+
+Handle<Bundle> LoadBundleNamed(std::string_view name) {
+  // Names also come from downloaded lists, so none may lead out of the two folders.
+  std::optional<fs::path> installed = ResolveUnder(Util::DataPath(), name);
+  std::optional<fs::path> packaged = ResolveUnder(Platform().StreamingAssetsPath(), name);
+  Handle<Bundle> bundle;
+  if (installed != packaged && FileExists(*installed)) bundle = LoadFromFile(*installed);
+  if (!bundle && packaged) bundle = LoadFromFile(*packaged);
+  if (!bundle) LogError("load fail {}", name);
+  return bundle;
+}
+
+std::string BundleNameOf(std::string_view assetPath) { return ToLower(ReplaceAll(assetPath, "/", "_")); }
+
+std::string LuaBundleNameOf(std::string_view folder) {
+  return folder.empty() ? AppConst::InitLuaBundle : "lua_" + BundleNameOf(folder);
+}
+
+}  // namespace fenmo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/assets/bundle.h"
+#include "host/app_const.h"
+
+// A bundle file is an 8-byte header, which readers skip unseen, and then the engine's archive. The
+// scripts reach the readers through GameManager. Main thread only.
+namespace fenmo {
+
+constexpr std::string_view buffKey = AppConst::binKey;
+
+constexpr int GetBuffKeyLen() { return buffKey.size(); }
+
+// Reads in place. A failure is logged and gives nothing.
+Handle<Bundle> LoadFromFile(const fs::path& filePath);
+
+// Reads through memory, so the file may be replaced afterwards. Raises an Error when the file cannot be
+// read; a damaged one is logged and gives nothing.
+Handle<Bundle> LoadAndDecode(const fs::path& resFile);
+
+// From the data folder, or else from the package. A failure is logged and gives nothing.
+Handle<Bundle> LoadBundleNamed(std::string_view name);
+
+// "Arts/Fish" is in the bundle "arts_fish".
+std::string BundleNameOf(std::string_view assetPath);
+
+// The bundle of the scripts in a folder of the script tree, which is empty for the top level.
+std::string LuaBundleNameOf(std::string_view folder);
+
+}  // namespace fenmo

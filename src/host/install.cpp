@@ -1,0 +1,17 @@
+#include "host/install.h"
+
+#include "host/app_view.h"
+#include "host/lua_manager.h"
+#include "host/object_pool_manager.h"
+#include "host/persistent_objects.h"
+#include "host/resource_manager.h"
+#include "host/timer_manager.h"
+
+namespace fenmo {
+
+void InstallHost() {
+  RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, TimerManager>();
+  RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
+}
+
+}  // namespace fenmo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+void InstallHost();
+void BindHost();
+
+}  // namespace fenmo

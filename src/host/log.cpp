@@ -1,0 +1,38 @@
+#include "host/log.h"
+
+#include <mutex>
+
+#include "engine/core/threads.h"
+#include "host/app_const.h"
+#include "host/log_to_file.h"
+
+namespace fenmo::LOG {
+namespace {
+
+void LogHandlerCallback(const LogLine& line) { LogToFile::WriteLogToFile(line.message, 0); }
+
+void LogHandlerCallbackThreaded(const LogLine& line) {
+  if (!IsOnMainThread()) LogHandlerCallback(line);
+}
+
+}  // namespace
+
+void RegLogHander(bool isSaveLog) {
+  static std::once_flag subscribed;
+  std::call_once(subscribed, [] {
+    AddLogListener(LogThreads::Main, LogHandlerCallback);
+    AddLogListener(LogThreads::All, LogHandlerCallbackThreaded);
+  });
+  LogToFile::InitLogFile(isSaveLog);
+}
+
+void FlushLog() { LogToFile::FlushLog(); }
+void OnDestory() { LogToFile::OnDestory(); }
+bool IsOnMainThread() { return OnMainThread(); }
+
+void LogFromate(LogFunction func, std::string_view str, std::optional<fmt::format_args> objs) {
+  if (AppConst::IsProduction() || AppConst::Demo) return;
+  objs ? func(fmt::vformat(str, *objs)) : func(str);
+}
+
+}  // namespace fenmo::LOG

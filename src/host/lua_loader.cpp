@@ -1,0 +1,98 @@
+#include "host/lua_loader.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "host/bundle_files.h"
+
+namespace fenmo {
+namespace {
+
+constexpr std::string_view extension = ".lua";
+
+std::string WithExtension(std::string name) { return name.ends_with(extension) ? name : name.append(extension); }
+
+void UnloadWithAssets(const Handle<Bundle>& bundle) {
+  if (bundle) bundle->Unload(Bundle::Assets::Unload);
+}
+
+}  // namespace
+
+LuaFileUtils& LuaFileUtils::Instance() {
+  static auto& plain = *new LuaFileUtils;
+  if (!instance) instance = &plain;
+  return *instance;
+}
+
+std::optional<Bytes> LuaFileUtils::ReadFile(const std::string& fileName) {
+  if (beZip) return ReadZipFile(fileName);
+  std::optional<std::string> path = FindFile(fileName);
+  if (!path || !FileExists(*path)) return std::nullopt;
+  return fenmo::ReadFile(*path);
+}
+
+std::optional<std::string> LuaFileUtils::FindFile(const std::string& fileName) const {
+  if (fileName.empty()) return "";
+  std::string name = WithExtension(fileName);
+  if (fs::path(name).is_absolute()) return name;
+  for (const std::string& pattern : searchPaths) {
+    std::string path = pattern.substr(0, pattern.rfind('?')) + name;
+    if (FileExists(path)) return path;
+  }
+  return std::nullopt;
+}
+
+std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
+  size_t slash = fileName.rfind('/');
+  bool inFolder = slash != fileName.npos && slash > 0;
+  auto entry = zipMap.find(LuaBundleNameOf(inFolder ? fileName.substr(0, slash) : ""));
+  if (entry == zipMap.end() || !entry->second) return std::nullopt;
+
+  std::string assetName = WithExtension(inFolder ? fileName.substr(slash + 1) : fileName);
+  Handle<TextAsset> luaCode = entry->second->Load<TextAsset>(assetName);
+  if (!luaCode) {
+    LogError("LuaFileUtils Load failed luaCode is null fileName = {0}", assetName);
+    return std::nullopt;
+  }
+  Bytes source = luaCode->Content();
+  luaCode->Unload();
+  return source;
+}
+
+Handle<Bundle> LuaFileUtils::LoadLuaBundle(const std::string& bundleName) {
+  Handle<Bundle> bundle = LoadBundleNamed(bundleName);
+  if (bundle) AddSearchBundle(bundleName, bundle);
+  return bundle;
+}
+
+Handle<Bundle> LuaFileUtils::LoadBundleFromPath(const fs::path& path) { return LoadFromFile(path); }
+
+void LuaFileUtils::AddSearchBundle(const std::string& name, const Handle<Bundle>& bundle) {
+  Handle<Bundle> replaced = std::exchange(zipMap[name], bundle);
+  if (replaced != bundle) UnloadWithAssets(replaced);
+}
+
+void LuaFileUtils::Dispose() {
+  if (instance != this) return;
+  instance = nullptr;
+  searchPaths.clear();
+  for (const auto& [name, bundle] : std::exchange(zipMap, {})) UnloadWithAssets(bundle);
+}
+
+LuaLoader::LuaLoader() {
+  instance = this;
+  beZip = AppConst::LuaBundleMode;
+}
+
+void LuaLoader::AddBundle(std::string_view bundleName, const Handle<Bundle>& bundle) {
+  if (!bundleName.empty() && bundle) AddSearchBundle(ToLower(bundleName), bundle);
+}
+
+void LuaLoader::UnLoadBundle() {
+  for (const auto& [name, bundle] : zipMap) {
+    LogInfo("unload {}", name);
+    UnloadWithAssets(bundle);
+  }
+}
+
+}  // namespace fenmo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/bundle.h"
+
+namespace fenmo {
+
+// Finds the source of a script, in search folders or in Lua bundles. Main thread only.
+class LuaFileUtils {
+ public:
+  // The current one; a plain one is made when there is none.
+  static LuaFileUtils& Instance();
+
+  LuaFileUtils() = default;
+  LuaFileUtils(const LuaFileUtils&) = delete;
+  LuaFileUtils& operator=(const LuaFileUtils&) = delete;
+  virtual ~LuaFileUtils() { Dispose(); }
+
+  bool beZip = false;
+  // Each an absolute folder followed by "/?.lua".
+  std::vector<std::string> searchPaths;
+
+  std::optional<Bytes> ReadFile(const std::string& fileName);
+  std::optional<std::string> FindFile(const std::string& fileName) const;
+  std::optional<Bytes> ReadZipFile(const std::string& fileName);
+
+  Handle<Bundle> LoadLuaBundle(const std::string& bundleName);
+  static Handle<Bundle> LoadBundleFromPath(const fs::path& path);
+  bool ContainsBundle(std::string_view bundleName) const { return zipMap.contains(bundleName); }
+  void AddSearchBundle(const std::string& name, const Handle<Bundle>& bundle);
+
+  void Dispose();
+
+ protected:
+  static inline LuaFileUtils* instance = nullptr;
+  StringMap<Handle<Bundle>> zipMap;
+};
+
+// The host's file utility: it makes itself the current one and follows AppConst::LuaBundleMode.
+class LuaLoader final : public LuaFileUtils {
+ public:
+  LuaLoader();
+
+  void AddBundle(std::string_view bundleName, const Handle<Bundle>& bundle);
+  void UnLoadBundle();
+};
+
+}  // namespace fenmo

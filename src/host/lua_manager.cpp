@@ -1,0 +1,137 @@
+#include "host/lua_manager.h"
+
+#include "engine/core/threads.h"
+#include "host/log.h"
+#include "host/lua_const.h"
+#include "host/util/data_paths.h"
+#include "lua/script_routines.h"
+
+namespace fenmo {
+
+void LuaManager::OnCreate() { Init(); }
+
+void LuaManager::Init() {
+  // Checked first, so that a stray second manager does not take the first one's loader.
+  if (lua::State::Current()) throw Error("there is a LuaManager already");
+  loader = std::make_unique<LuaLoader>();
+  lua = std::make_unique<lua::State>([](const std::string& name) { return LuaFileUtils::Instance().ReadFile(name); });
+  OpenModules();
+  lua::SetRoutineRunner(*this);
+  if (AppConst::UpdateMode) {
+    AddSearchPath(Util::DataPath());
+  } else {
+    AddSearchPath(LuaConst::luaDir());
+    AddSearchPath(LuaConst::libraryDir());
+  }
+}
+
+void LuaManager::OpenModules() {
+  fs::path nativeFolder = Platform().applicationDataPath / "Native";
+  for (const char* name : {"pb", "sproto.core", "protobuf_c", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
+    if (std::optional<std::string> problem = lua->OpenModule(name, nativeFolder)) {
+      LogInfo("going on without the Lua module {}: {}", name, *problem);
+    }
+  }
+  LuaConst::openLuaSocket = true;
+  lua->PreloadModule("socket.core");
+}
+
+void LuaManager::AddSearchPath(const fs::path& path) {
+  if (!path.is_absolute()) throw Error("a search folder must be an absolute path, not \"{}\"", path.string());
+  std::string pattern = path / "?.lua";
+  if (!lua || std::ranges::count(loader->searchPaths, pattern) > 0) return;
+  loader->searchPaths.push_back(pattern);
+  lua->AddPackagePath(pattern);
+}
+
+void LuaManager::InitStart() {
+  if (!lua) return;
+  // A reload that Main asks for waits until the start is complete.
+  lua::ScriptScope starting;
+  InitLuaBundle();
+  StartMain();
+  StartLooper();
+}
+
+void LuaManager::InitLuaBundle() {
+  loader->beZip = loader->beZip && FolderExists(Util::DataPath());
+  if (!loader->beZip) return;
+  Handle<Bundle> first = loader->LoadLuaBundle(AppConst::InitLuaBundle);
+  Handle<TextAsset> list = first ? first->Load<TextAsset>(AppConst::LuaBundleFile) : nullptr;
+  if (!list) return;
+  std::string names = ReplaceAll(list->Text(), "\r\n", "\n");
+  for (std::string_view name : Split(names, "\n", EmptyPieces::Drop)) loader->LoadLuaBundle(std::string(name));
+}
+
+void LuaManager::StartMain() {
+  lua->DoFile("Main.lua");
+  levelLoaded = GetFunction("OnLevelWasLoaded");
+  CallFunction("Main");
+}
+
+void LuaManager::StartLooper() {
+  if (!loop && IsLive()) loop = Owner().AddComponent<lua::Looper>();
+}
+
+void LuaManager::OnLevelLoaded(int level) { levelLoaded(level); }
+
+lua::Values LuaManager::DoFile(std::string_view filename) { return lua ? lua->DoFile(filename) : lua::Values(); }
+
+lua::Function LuaManager::GetLuaFunction(std::string_view funcName, bool beLogMiss) {
+  if (!lua) return nullptr;
+  lua::Function function = lua->FindFunction(funcName);
+  if (!function && beLogMiss) LogInfo("no script defines the function {}", funcName);
+  return function;
+}
+
+lua::Function LuaManager::Expected(std::string_view operation, std::string_view funcName) {
+  lua::Function function = GetLuaFunction(funcName, false);
+  if (!function && lua) LogError("LuaManager {} func is null funcName = {}", operation, funcName);
+  return function;
+}
+
+std::optional<std::vector<lua::Value>> LuaManager::CallFunctionWithList(std::string_view funcName, std::vector<lua::Value> args) {
+  lua::Function function = GetFunction(funcName);
+  if (!function) return std::nullopt;
+  return function.Call<lua::Values>(lua::Values{std::move(args)}).items;
+}
+
+void LuaManager::LuaGC() {
+  if (lua) lua->CollectGarbage();
+}
+
+void LuaManager::ReloadAll() {
+  lua::AfterScripts([self = Handle(*this)] {
+    if (self) self->ResetLua();
+  });
+}
+
+void LuaManager::ReloadAllCor() {
+  try {
+    PostToMainThread([self = Handle(*this)] {
+      if (self) self->ResetLua();
+    });
+  } catch (const std::exception& error) {
+    LOG::Error(error.what());
+  }
+}
+
+void LuaManager::Close() {
+  // Held strongly: this is also how a manager that is being destroyed lets go of its state.
+  lua::AfterScripts([self = std::static_pointer_cast<LuaManager>(shared_from_this())] { self->Dispose(); });
+}
+
+void LuaManager::ResetLua() {
+  Dispose();
+  Init();
+  InitStart();
+}
+
+void LuaManager::Dispose() {
+  if (loop) DestroyImmediate(*loop);
+  StopRoutines();
+  lua.reset();
+  loader.reset();
+}
+
+}  // namespace fenmo

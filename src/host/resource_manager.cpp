@@ -1,0 +1,118 @@
+#include "host/resource_manager.h"
+
+#include "base/error.h"
+#include "base/scope_exit.h"
+#include "engine/assets/template.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "host/bundle_files.h"
+#include "host/util/data_paths.h"
+
+namespace fenmo {
+
+void ResourceManager::InitStartUp() {
+  UpdateMainifest();
+  if (manifestBundle) manifestBundle->Unload(Bundle::Assets::Keep);
+}
+
+void ResourceManager::UpdateMainifest() {
+  if (!AppConst::UpdateMode) return;
+  auto attempt = [this](auto read, const fs::path& path) {
+    if (manifestBundle) manifestBundle->Unload(Bundle::Assets::Unload);
+    manifest = nullptr;
+    try {
+      manifestBundle = read(path);
+      if (manifestBundle) manifest = manifestBundle->Load<BundleManifest>(manifestAssetName);
+      if (!manifest) throw Error("\"{}\" holds no readable manifest", path.string());
+    } catch (const Error& error) {
+      LogError("UpdateMainifest e = {}", error.what());
+    }
+    return static_cast<bool>(manifest);
+  };
+
+  fs::path installed = Util::DataPath() / AppConst::AssetDir;
+  if (FileExists(installed) && attempt(LoadAndDecode, installed)) return;
+  attempt(LoadFromFile, Platform().StreamingAssetsPath() / AppConst::AssetDir);
+}
+
+Handle<Object> ResourceManager::LoadAsset(std::string_view path, std::string_view assetname) {
+  return AsUsed(Load<Asset>(path, assetname));
+}
+
+Handle<SceneObject> ResourceManager::LoadPrefab(std::string_view path, std::string_view assetname, bool isPrefab) {
+  Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab);
+  return bundle ? RootOf(bundle->Load<Template>(assetname)) : nullptr;
+}
+
+Handle<Sprite> ResourceManager::LoadSprite(std::string_view path, std::string_view assetname) {
+  Handle<Texture> texture = Load<Texture>(path, assetname);
+  return texture ? std::make_shared<Sprite>(texture) : nullptr;
+}
+
+Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab) {
+  if (!AppConst::UpdateMode) {
+    LogError("update mode not load {0}, {1}", path, assetname);
+    return nullptr;
+  }
+  return LoadAssetBundle(isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path));
+}
+
+Handle<Bundle> ResourceManager::LoadAssetBundle(const std::string& abname) {
+  if (Handle<Bundle> cached = GetAssetBundle(abname)) return cached;
+  LoadDependencies(abname);
+  Handle<Bundle> bundle = LoadBundleNamed(abname);
+  if (bundle) bundles[abname] = bundle;
+  return bundle;
+}
+
+void ResourceManager::LoadDependencies(const std::string& abname) {
+  if (!manifest) return LogError("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
+  loading_.insert(abname);
+  ScopeExit loaded([&] { loading_.erase(abname); });
+  for (const std::string& dependency : manifest->AllDependencies(abname)) {
+    if (!loading_.contains(dependency)) LoadAssetBundle(dependency);
+  }
+}
+
+Handle<Bundle> ResourceManager::GetAssetBundle(std::string_view bundleName) const {
+  auto entry = bundles.find(bundleName);
+  return entry == bundles.end() ? nullptr : entry->second;
+}
+
+void ResourceManager::AddResidentBundleName(const std::optional<std::string>& bundleName) {
+  if (bundleName.value_or("").empty()) return LogError("AddResidentBundleName bundleName is null or empty");
+  residentBundleNames[*bundleName] = true;
+}
+
+void ResourceManager::RemoveResidetBundleName(const std::optional<std::string>& bundleName) {
+  if (bundleName.value_or("").empty()) return LogError("RemoveResidetBundleName bundleName is null or empty");
+  residentBundleNames.erase(*bundleName);
+}
+
+void ResourceManager::UnLoad(const std::string& abname) {
+  if (!AppConst::UpdateMode) return;
+  if (Handle<Bundle> bundle = GetAssetBundle(abname)) bundle->Unload(Bundle::Assets::Keep);
+  bundles.erase(abname);
+}
+
+void ResourceManager::Clear() {
+  if (!AppConst::UpdateMode) return;
+  UnloadAll(Bundle::Assets::Keep);
+}
+
+void ResourceManager::ForceClear() {
+  if (AppConst::UpdateMode) UnloadAll(Bundle::Assets::Unload);
+}
+
+void ResourceManager::UnloadAll(Bundle::Assets assets) {
+  for (const auto& [name, bundle] : std::exchange(bundles, {})) {
+    if (bundle) bundle->Unload(assets);
+  }
+}
+
+void ResourceManager::OnDestroy() {
+  manifest = nullptr;
+  LogInfo("~ResourceManager was destroy!");
+}
+
+}  // namespace fenmo
