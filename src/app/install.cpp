@@ -6,6 +6,7 @@
 #include "engine/anim/install.h"
 #include "engine/assets/install.h"
 #include "engine/audio/install.h"
+#include "engine/gui/install.h"
 #include "engine/input/install.h"
 #include "engine/physics/install.h"
 #include "engine/platform/stored_settings.h"
@@ -30,6 +31,7 @@ std::string InstallEverything() {
   InstallRender();
   InstallText();
   InstallInput();
+  InstallGui();
   InstallToolkit();
   InstallAudio();
   InstallPhysics();
@@ -47,6 +49,7 @@ std::string InstallEverything() {
   lua::BindPlatform();
   lua::BindAssets();
   lua::BindWeb();
+  lua::BindRender();
   lua::BindInput();
   lua::BindGraphics();
   lua::BindControls();

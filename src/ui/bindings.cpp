@@ -1,4 +1,5 @@
 #include "lua/bind.h"
+#include "ui/effects/install.h"
 #include "ui/install.h"
 #include "ui/screen_adaptation.h"
 
@@ -20,6 +21,9 @@ void BindScreenAdaptation() {
 
 }  // namespace
 
-void BindUi() { BindScreenAdaptation(); }
+void BindUi() {
+  BindEffects();
+  BindScreenAdaptation();
+}
 
 }  // namespace fenmo

@@ -20,6 +20,7 @@ class Material final : public Asset {
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
   const Handle<Shader>& GetShader() const { return shader_; }
+  bool UsesShader(std::string_view name) const { return shader_ && shader_->FullName() == name; }
   void SetShader(Handle<Shader> shader) { shader_ = std::move(shader); }
 
   // The shader's, unless one is set. A negative queue goes back to that.

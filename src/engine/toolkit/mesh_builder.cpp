@@ -16,4 +16,10 @@ void MeshBuilder::AddTriangleStream(const std::vector<Vertex>& stream) {
   }
 }
 
+void MeshBuilder::Unweld() {
+  std::vector<Vertex> stream = TriangleStream();
+  Clear();
+  AddTriangleStream(stream);
+}
+
 }  // namespace fenmo

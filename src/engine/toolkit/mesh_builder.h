@@ -10,6 +10,8 @@ struct MeshBuilder : Geometry {
   // Three vertices to a triangle, so six to a quad: its vertices 0, 1, 2, 2, 3, 0.
   std::vector<Vertex> TriangleStream() const;
   void AddTriangleStream(const std::vector<Vertex>& stream);
+  // Makes the mesh its own triangle stream, so that no two triangles share a vertex.
+  void Unweld();
 };
 
 }  // namespace fenmo

@@ -13,6 +13,7 @@ void BindAudio();
 void BindPhysics();
 void BindTweens();
 void BindAnimation();
+void BindRender();
 void BindWeb();
 void BindPools();
 void BindGraphics();

@@ -15,9 +15,8 @@ namespace {
 
 void BindCanvases() {
   Enum<RenderMode>("Engine.RenderMode");
-  Class<Canvas, Component>("Engine.Canvas")
+  Class<Canvas, Drawable>("Engine.Canvas")
       .Function("ForceUpdate", &UpdateCanvases)
-      .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
       .Property("renderMode", &Canvas::GetRenderMode, &Canvas::SetRenderMode)
       .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera)
       .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)

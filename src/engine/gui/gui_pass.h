@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/gui/gui.h"
+#include "engine/gui/gui_fonts.h"
+#include "engine/render/drawable.h"
+
+// Runs the GUI library between the input and our renderer. Internal to the GUI.
+namespace fenmo::GuiPass {
+
+void Join(GuiComponent& component);
+void Leave(GuiComponent& component);
+
+void Run();
+// Only while a pass runs.
+GuiFonts& Fonts();
+
+// Appends what the last pass made.
+void Draw(DrawList& list);
+void Close();
+
+}  // namespace fenmo::GuiPass

@@ -1,0 +1,15 @@
+#include "engine/gui/install.h"
+
+#include "engine/gui/gui_pass.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/frame.h"
+
+namespace fenmo {
+
+void InstallGui() {
+  AddFrameSystem(Phase::Layout, GuiPass::Run);
+  TopLayer().Add(GuiPass::Draw);
+  AddShutdownStep(GuiPass::Close);
+}
+
+}  // namespace fenmo
