@@ -18,6 +18,7 @@
 #include "flows/install.h"
 #include "host/install.h"
 #include "lua/engine/bindings.h"
+#include "net/install.h"
 #include "ui/install.h"
 
 namespace fenmo {
@@ -40,6 +41,7 @@ std::string InstallEverything() {
 
   InstallCrypto();
   InstallHost();
+  InstallNet();
   InstallUi();
   InstallFlows();
 
@@ -61,6 +63,7 @@ std::string InstallEverything() {
 
   BindCrypto();
   BindHost();
+  BindNet();
   BindUi();
   BindFlows();
   return firstScene;

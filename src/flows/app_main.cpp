@@ -1,13 +1,17 @@
 #include "flows/app_main.h"
 
 #include "base/error.h"
+#include "crypto/crypto_prefs.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/job_queue.h"
 #include "engine/web/web_request.h"
 #include "host/app_config.h"
+#include "host/app_const.h"
 #include "host/log.h"
+#include "net/native_bridge.h"
+#include "net/web_post.h"
 
 namespace fenmo {
 namespace {
@@ -35,13 +39,33 @@ Routine AppMain::LoadConfig() {
     if (config.Failed()) throw Error(config.ErrorText());
     InitConfig(config.Text());
     LogInfo("AppMain LoadConfig CheckInit...");
+    if (AppConst::isGameDotEnable && AppConst::isDotBeforeLogin) {
+      co_return Util::GameDotWithCB(1, [self = Handle(*this)] { self->CheckInit(); });
+    }
   } catch (const std::exception& error) {
     LogError("AppMain.LoadConfig err {}", error.what());
   }
   CheckInit();
 }
 
-void AppMain::InitConfig(std::string_view content) { ApplyPackagedConfig(Json::Parse(content, ConfigPath())); }
+void AppMain::InitConfig(std::string_view content) {
+  ApplyPackagedConfig(Json::Parse(content, ConfigPath()));
+  std::string channelCode = NativeBridge::Instance()->NativeCallNoArgs("GetChannelCode").value_or("");
+  if (!channelCode.empty() && channelCode != "null") AppConst::ChannelCode = channelCode;
+  ReplaceConfig();
+}
+
+void AppMain::ReplaceConfig() {
+  constexpr const char* key = "vusk_fenmo_evn_key";
+  std::string text = CryptoPrefs::GetString(key, "{}");
+  std::optional<Json> stored;
+  try {
+    stored = Json::Parse(text, key);
+  } catch (const Error& error) {
+    LogInfo(error.what());
+  }
+  if (stored && !stored->IsNull()) ApplyConfigOverride(*stored);
+}
 
 void AppMain::CheckInit() {
   // Without the core objects no script will ever run.

@@ -11,8 +11,10 @@ class AppMain final : public Component {
   // Null before the first scene has loaded.
   static AppMain* Instance() { return instance.Get(); }
 
-  // Raises an Error at the first fault.
+  // Applies "config.txt", the activity's channel code and the stored override, in that order. Raises an
+  // Error at the first fault.
   static void InitConfig(std::string_view content);
+  static void ReplaceConfig();
 
   // Creates each core object from its template, unless the scene has one of that name.
   void CheckInit();

@@ -6,6 +6,7 @@
 #include "host/object_pool_manager.h"
 #include "host/resource_manager.h"
 #include "lua/bind.h"
+#include "net/network_manager.h"
 
 namespace fenmo {
 
@@ -20,6 +21,7 @@ void BindFlows() {
 
   lua::Table("Tarnwick.LuaHelper")
       .Function("GetType", &LuaHelper::GetType)
+      .Function("GetNetManager", &FindManager<NetworkManager>)
       .Function("GetGameManager", &FindManager<GameManager>)
       .Function("GetPoolManager", &FindManager<ObjectPoolManager>)
       .Function("GetResourceManager", &FindManager<ResourceManager>)

@@ -4,6 +4,7 @@
 #include "host/lua_manager.h"
 #include "host/resource_manager.h"
 #include "host/thread_manager.h"
+#include "net/network_manager.h"
 
 namespace fenmo {
 
@@ -30,6 +31,7 @@ void GameManager::OnInitialize() {
 void GameManager::QuitGame() { Quit(); }
 
 void GameManager::OnDestroy() {
+  if (NetworkManager* network = GetNetManager()) Guarded([network] { network->Unload(); });
   if (LuaManager* scripts = GetLuaManager()) scripts->Close();
   LogInfo("~GameManager was destroyed");
 }

@@ -7,7 +7,7 @@ namespace fenmo {
 namespace {
 
 std::mutex m_lockObject;
-std::vector<SocketEvent> mEvents;
+std::deque<SocketEvent> mEvents;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void QueueSocketEvent(SocketEvent event) {
   mEvents.push_back(std::move(event));
 }
 
-std::vector<SocketEvent> TakeSocketEvents() {
+std::deque<SocketEvent> TakeSocketEvents() {
   std::lock_guard lock(m_lockObject);
   return std::exchange(mEvents, {});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "net/byte_buffer.h"
 
@@ -25,6 +25,6 @@ struct SocketEvent {
 // last in every order, and is held only inside these calls.
 void QueueSocketEvent(SocketEvent event);
 // Everything that waits, oldest first.
-std::vector<SocketEvent> TakeSocketEvents();
+std::deque<SocketEvent> TakeSocketEvents();
 
 }  // namespace fenmo
