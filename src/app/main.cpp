@@ -7,7 +7,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/drawing.h"
+#include "engine/render/window.h"
 #include "engine/scene/frame.h"
+#include "host/app_const.h"
 
 namespace fenmo {
 namespace {
@@ -16,8 +19,11 @@ std::atomic<bool> interrupted = false;
 std::atomic<bool> errorWentUncaught = false;
 
 void PrintLine(const LogLine& line) {
-  const char* label = line.type == LogType::Info ? "" : line.type == LogType::Warning ? "warning: " : "error: ";
-  std::string text = fmt::format("{}{}\n{}{}", label, line.message, line.stackTrace, line.stackTrace.empty() ? "" : "\n");
+  const char* label = line.type == LogType::Info      ? ""
+                      : line.type == LogType::Warning ? "warning: "
+                                                      : "error: ";
+  std::string text =
+      fmt::format("{}{}\n{}{}", label, line.message, line.stackTrace, line.stackTrace.empty() ? "" : "\n");
   std::FILE* terminal = line.type == LogType::Info ? stdout : stderr;
   std::fwrite(text.data(), 1, text.size(), terminal);
   std::fflush(terminal);
@@ -40,12 +46,14 @@ void Play(const Options& options) {
   SetPlatform(options.platform);
   SetScreen(options.screen);
   Time::ForceStep(options.fixedStep);
+  if (!options.platform.headless) OpenWindow(AppConst::AppName);
   LoadSceneNow(InstallEverything());
 
   while (!QuitStatus() && !interrupted && Time::FrameCount() != options.frames) {
     WaitForNextFrame();
     RunFrame();
   }
+  if (options.screenshot) WriteFile(*options.screenshot, CaptureScreen().EncodePng());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "host/app_const.h"
+#include "host/debug_tools.h"
 #include "host/install.h"
 #include "host/object_pool_manager.h"
 #include "host/resource_manager.h"
@@ -229,6 +230,9 @@ void BindHost() {
   BindAppConst();
   BindManagers();
   BindUtil();
+  lua::Class<DebugTools, Component>("DebugTools")
+      .Function("GetFps", &DebugTools::GetFps)
+      .Variable("isShowTools", &DebugTools::isShowTools);
 }
 
 }  // namespace fenmo

@@ -1,6 +1,8 @@
 #include "host/install.h"
 
 #include "host/app_view.h"
+#include "host/assert_dialog.h"
+#include "host/debug_tools.h"
 #include "host/lua_manager.h"
 #include "host/object_pool_manager.h"
 #include "host/persistent_objects.h"
@@ -12,6 +14,7 @@ namespace fenmo {
 void InstallHost() {
   RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, TimerManager>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
+  RegisterComponents<AssertDialog, DebugTools>();
 }
 
 }  // namespace fenmo

@@ -4,12 +4,24 @@
 
 #include "engine/core/threads.h"
 #include "host/app_const.h"
+#include "host/assert_dialog.h"
 #include "host/log_to_file.h"
 
 namespace fenmo::LOG {
 namespace {
 
-void LogHandlerCallback(const LogLine& line) { LogToFile::WriteLogToFile(line.message, 0); }
+void LogHandlerCallback(const LogLine& line) {
+  try {
+    LogToFile::WriteLogToFile(line.message, 0);
+    if (!AppConst::showAssertDialog || line.type == LogType::Info || line.type == LogType::Warning) return;
+    AssertDialog::AssertMessageBox(fmt::format("截图给开发：[exception message]:{0}\r\n[stack trace]:{1}\r\n",
+                                               line.message, line.stackTrace));
+  } catch (const std::exception& error) {
+    if (!AppConst::showAssertDialog) return;
+    AssertDialog::AssertMessageBox(
+        fmt::format("截图给开发：LogHandlerCallback try...catch error:{}", error.what()));
+  }
+}
 
 void LogHandlerCallbackThreaded(const LogLine& line) {
   if (!IsOnMainThread()) LogHandlerCallback(line);

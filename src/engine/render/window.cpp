@@ -26,24 +26,22 @@ EGLDisplay OffscreenDisplay() {
   throw Error("cannot open a window ({}); run with --headless to do without one", SDL_GetError());
 }
 
-}  // namespace
-
-bool HasDisplay() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    // Otherwise the click that gives the window the focus would be lost.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  }
-  // With no display the library falls back on drivers that show nothing.
+bool ConnectToDisplay() {
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Otherwise the click that gives the window the focus would be lost.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // With no display the library falls back on drivers that show nothing, which is right only on request.
   std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver != "offscreen" && driver != "dummy") return true;
+  if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
   SDL_SetError("there is no display");
   return false;
 }
 
+}  // namespace
+
 void OpenWindow(const std::string& title) {
-  if (!HasDisplay()) FailToOpenWindow();
+  if (!ConnectToDisplay()) FailToOpenWindow();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

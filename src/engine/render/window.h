@@ -6,9 +6,6 @@
 // life, which the engine's shutdown closes. Main thread only.
 namespace fenmo {
 
-// Whether OpenWindow has a display to open on.
-bool HasDisplay();
-
 // Resizable, and as large as Screen(). From then on every frame is drawn. Raises an Error when it cannot.
 void OpenWindow(const std::string& title);
 bool HasWindow();
