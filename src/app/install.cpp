@@ -15,6 +15,7 @@
 #include "engine/toolkit/install.h"
 #include "engine/tween/install.h"
 #include "engine/web/install.h"
+#include "fish/install.h"
 #include "flows/install.h"
 #include "host/install.h"
 #include "lua/engine/bindings.h"
@@ -42,6 +43,7 @@ std::string InstallEverything() {
   InstallCrypto();
   InstallHost();
   InstallNet();
+  InstallFish();
   InstallUi();
   InstallFlows();
 
@@ -64,6 +66,7 @@ std::string InstallEverything() {
   BindCrypto();
   BindHost();
   BindNet();
+  BindFish();
   BindUi();
   BindFlows();
   return firstScene;

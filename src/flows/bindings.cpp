@@ -5,6 +5,7 @@
 #include "host/lua_manager.h"
 #include "host/object_pool_manager.h"
 #include "host/resource_manager.h"
+#include "host/sound_manager.h"
 #include "lua/bind.h"
 #include "net/network_manager.h"
 
@@ -22,6 +23,7 @@ void BindFlows() {
   lua::Table("Tarnwick.LuaHelper")
       .Function("GetType", &LuaHelper::GetType)
       .Function("GetNetManager", &FindManager<NetworkManager>)
+      .Function("GetSoundManager", &FindManager<SoundManager>)
       .Function("GetGameManager", &FindManager<GameManager>)
       .Function("GetPoolManager", &FindManager<ObjectPoolManager>)
       .Function("GetResourceManager", &FindManager<ResourceManager>)

@@ -4,6 +4,7 @@
 #include "host/lua_manager.h"
 #include "host/object_pool_manager.h"
 #include "host/resource_manager.h"
+#include "host/sound_manager.h"
 #include "host/timer_manager.h"
 #include "net/network_manager.h"
 
@@ -13,6 +14,7 @@ void StartUpCommand::Execute(IMessage&) {
   AppFacade& facade = AppFacade::Instance();
   facade.RegisterCommand(NotiConst::DISPATCH_MESSAGE, CommandOf<SocketCommand>);
   facade.AddManager<LuaManager>(ManagerName::Lua);
+  facade.AddManager<SoundManager>(ManagerName::Sound);
   facade.AddManager<TimerManager>(ManagerName::Timer);
   facade.AddManager<NetworkManager>(ManagerName::Network);
   facade.AddManager<GameManager>(ManagerName::Game);

@@ -8,6 +8,7 @@
 #include "host/install.h"
 #include "host/object_pool_manager.h"
 #include "host/resource_manager.h"
+#include "host/sound_manager.h"
 #include "host/thread_manager.h"
 #include "host/timer_manager.h"
 #include "host/util/application.h"
@@ -112,6 +113,18 @@ void BindManagers() {
       .Method("LuaGC", &LuaManager::LuaGC)
       .Method("Close", &LuaManager::Close);
 
+  lua::Class<SoundManager, Manager>("Tarnwick.SoundManager")
+      .Method("Start", &SoundManager::OnStart)
+      .Method("AddSource", &SoundManager::AddSource)
+      .Method("PlayAudio", &SoundManager::PlayAudio)
+      .Method("StopAudio", &SoundManager::StopAudio)
+      .Method("SetAudioValue", &SoundManager::SetAudioValue)
+      .Method("UpdateAudioVal", &SoundManager::UpdateAudioVal)
+      .Method("AudioIsTrue", &SoundManager::AudioIsTrue)
+      .Method("DeleteAudio", &SoundManager::DeleteAudio)
+      .Method("LoadAll", &SoundManager::LoadAll)
+      .Method("StopAll", &SoundManager::StopAll);
+
   lua::Class<ResourceManager, Manager>("Tarnwick.ResourceManager")
       .Method("InitStartUp", &ResourceManager::InitStartUp)
       .Method("UpdateMainifest", &ResourceManager::UpdateMainifest)
@@ -120,6 +133,7 @@ void BindManagers() {
       .Method("LoadPrefab", &ResourceManager::LoadPrefab)
       .Method("LoadSprite", &ResourceManager::LoadSprite)
       .Method("LoadTexture", &ResourceManager::Load<Texture>)
+      .Method("LoadAudioClip", &ResourceManager::Load<AudioClip>)
       .Method("LoadMaterial", &ResourceManager::Load<Material>)
       .Method("LoadText", &ResourceManager::Load<TextAsset>)
       .Method("LoadAssetBundle", &ResourceManager::LoadAssetBundle)

@@ -7,12 +7,13 @@
 #include "host/object_pool_manager.h"
 #include "host/persistent_objects.h"
 #include "host/resource_manager.h"
+#include "host/sound_manager.h"
 #include "host/timer_manager.h"
 
 namespace fenmo {
 
 void InstallHost() {
-  RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, TimerManager>();
+  RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, SoundManager, TimerManager>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
   RegisterComponents<AssertDialog, DebugTools>();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "host/bundle_files.h"
+#include "host/sound_manager.h"
 #include "host/util/data_paths.h"
 
 namespace fenmo {
@@ -39,7 +40,8 @@ Handle<Object> ResourceManager::LoadAsset(std::string_view path, std::string_vie
   return AsUsed(Load<Asset>(path, assetname));
 }
 
-Handle<SceneObject> ResourceManager::LoadPrefab(std::string_view path, std::string_view assetname, bool isPrefab) {
+Handle<SceneObject> ResourceManager::LoadPrefab(std::string_view path, std::string_view assetname,
+                                                bool isPrefab) {
   Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab);
   return bundle ? RootOf(bundle->Load<Template>(assetname)) : nullptr;
 }
@@ -66,7 +68,8 @@ Handle<Bundle> ResourceManager::LoadAssetBundle(const std::string& abname) {
 }
 
 void ResourceManager::LoadDependencies(const std::string& abname) {
-  if (!manifest) return LogError("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
+  if (!manifest)
+    return LogError("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
   loading_.insert(abname);
   ScopeExit loaded([&] { loading_.erase(abname); });
   for (const std::string& dependency : manifest->AllDependencies(abname)) {
@@ -97,6 +100,7 @@ void ResourceManager::UnLoad(const std::string& abname) {
 
 void ResourceManager::Clear() {
   if (!AppConst::UpdateMode) return;
+  if (auto* sound = GetSoundManager()) sound->LoadAll();
   UnloadAll(Bundle::Assets::Keep);
 }
 

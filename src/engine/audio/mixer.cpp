@@ -42,6 +42,8 @@ bool Open() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open = OpenDevice();
   }
+  // The mixer marks a pause with the tick count, and takes 0 for none.
+  if (SDL_GetTicks() == 0) SDL_Delay(2);
   state = open ? State::Open : State::Closed;
   return open;
 }

@@ -1,0 +1,60 @@
+#include "engine/platform/stored_settings.h"
+#include "support/fixture.h"
+#include "support/wav.h"
+
+namespace fenmo {
+namespace {
+
+class SoundManagerTest : public SandboxTest {
+ protected:
+  void SetUp() override {
+    for (std::string name : {"theme", "coin", "shot"})
+      PutAppFile("Builtin/" + name + ".wav", SteadyWav(100, 441));
+    StartHost();
+    Lua(R"(
+      sound = LuaHelper.GetSoundManager()
+      theme, coin, shot = Engine.Load("theme"), Engine.Load("coin"), Engine.Load("shot"))");
+  }
+
+  // The music first.
+  std::string Sources() {
+    return Lua(R"(
+      local texts = {}
+      for i, source in ipairs(sound:GetComponents("AudioSource")) do
+        texts[i] = (source.clip and source.clip.name or "-") .. (source.isPlaying and ">" or "|") .. source.volume
+      end
+      return table.concat(texts, " "))");
+  }
+};
+
+TEST_F(SoundManagerTest, EachTypeHasOneSourceAtTheStoredVolume) {
+  StoredSettings::SetFloat("SoundVal", 0.5f);
+  Lua("sound:PlayAudio(theme, 0, true, false) sound:PlayAudio(coin, 1, true, false) sound:PlayAudio(coin, 2, "
+      "true, false)");
+  EXPECT_EQ(Sources(), "theme>0 coin>0.5 coin>0.5");
+  Lua("sound:SetAudioValue('BgmVal', 1) sound:SetAudioValue('other', 0.25)");
+  Lua("sound:PlayAudio(coin, 1, true, true) sound:PlayAudio(shot, 2, true, true)");
+  EXPECT_EQ(Sources(), "theme>1 coin>0.25 shot>0.5") << "only another clip cuts in on one that is waited for";
+  Lua("sound:StopAudio('coin', true) sound:StopAudio('theme', true) sound:UpdateAudioVal()");
+  EXPECT_EQ(Sources(), "theme>1 coin|0.5 shot>0.5");
+  EXPECT_EQ(Lua("return sound:AudioIsTrue('coin'), sound:AudioIsTrue('Coin'), sound:AudioIsTrue('theme')"),
+            "true, false, false");
+  EXPECT_THAT(LuaError("sound:AddSource(2)"), HasSubstr("has a source already"));
+
+  Lua("sound:StopAudio('coin', false) sound:DeleteAudio('shot') sound:PlayAudio(theme, 2, true, false)");
+  RunFrames();
+  EXPECT_EQ(Sources(), "theme>1 coin>0.5 theme>0.5");
+}
+
+TEST_F(SoundManagerTest, AudioDataIsLoadedAndUnloadedForEveryClipInUse) {
+  Lua("sound:PlayAudio(theme, 0, true, false) sound:PlayAudio(coin, 1, true, false) sound:AddSource(2)");
+  constexpr auto loaded = "return theme.isAudioDataLoaded, coin.isAudioDataLoaded, shot.isAudioDataLoaded";
+  Lua("theme:UnloadAudioData() coin:UnloadAudioData() shot:UnloadAudioData() sound:LoadAll()");
+  EXPECT_EQ(Lua(loaded), "true, true, false");
+  Lua("sound:StopAll()");
+  EXPECT_EQ(Lua(loaded), "false, false, false");
+  EXPECT_EQ(Sources(), "-|0 -|0 -|1");
+}
+
+}  // namespace
+}  // namespace fenmo
