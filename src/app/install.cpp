@@ -20,6 +20,7 @@
 #include "host/install.h"
 #include "lua/engine/bindings.h"
 #include "net/install.h"
+#include "paths/install.h"
 #include "ui/install.h"
 
 namespace fenmo {
@@ -45,6 +46,7 @@ std::string InstallEverything() {
   InstallNet();
   InstallFish();
   InstallUi();
+  InstallPaths();
   InstallFlows();
 
   lua::BindCore();
@@ -68,6 +70,7 @@ std::string InstallEverything() {
   BindNet();
   BindFish();
   BindUi();
+  BindPaths();
   BindFlows();
   return firstScene;
 }

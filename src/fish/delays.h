@@ -9,8 +9,8 @@ namespace fenmo {
 class DelayPlay final : public Component {
  public:
   Handle<SceneObject> effect;
-  float delay = 0;
-  float interval = 1;
+  double delay = 0;
+  double interval = 1;
   int count = 1;
   // The plays so far.
   int index = 0;
@@ -25,7 +25,7 @@ class DelayPlay final : public Component {
 
 class DelayDestroy final : public Component {
  public:
-  float delay = 1;
+  double delay = 1;
 
   void DeclareFields(Fields& field) override;
   void OnStart() override { StartRoutine(WaitAndDestroy()); }
