@@ -47,9 +47,9 @@ class Sandbox {
 
   // Runs a chunk and gives its results as text, separated by ", "; a script error is raised. Without the
   // host's state it makes a bare one, with its looper.
-  std::string Lua(std::string_view source);
+  static std::string Lua(std::string_view source);
   // The text of the error that the chunk raises.
-  std::string LuaError(std::string_view source);
+  static std::string LuaError(std::string_view source);
 
   static void RunFrames(int count = 1);
   // Runs frames, leaving other threads time to work, until the condition holds. False after a minute.

@@ -1,0 +1,140 @@
+#include "support/program.h"
+
+#include <csignal>
+
+#include "support/fixture.h"
+
+namespace fenmo {
+namespace {
+
+constexpr const char* tour = R"lua(
+  function Main()
+    local json = require('cjson').encode({require('cjson.safe').decode('{') == nil})
+    local match = require('lpeg').P('ab'):match('abc')
+    print('tour', AppConst.Channel, Util.Uid('a_7'), json, match, require('bit').bxor(5, 1),
+          type(require('socket.core').tcp), require('Hall.Deep.View'))
+    Util.ApplicationQuit()
+  end)lua";
+constexpr const char* tourLine = "tour\tTest\t7\t[true]\t3\t4\tfunction\tview\n";
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override { PutFile(app / "StreamingAssets/config.txt", ConfigText()); }
+
+  Program Start(std::vector<std::string> options = {"--frames", "50", "--fixed-step", "0.02"}) const {
+    options.insert(options.begin(), {BuiltProgram("fenmo"), app, "--headless", "--user-dir", user});
+    return Program(options);
+  }
+
+  void PutMain(std::string_view source) const { PutFile(app / "Fenmo/Lua/Main.lua", source); }
+
+  TempFolder folder;
+  const fs::path app = folder / "my game";
+  const fs::path user = folder / "user";
+};
+
+TEST_F(ProgramTest, TwoFilesMakeAnApplicationAndPackedTheyRunInUpdateMode) {
+  PutMain(tour);
+  PutFile(app / "Fenmo/Lua/Hall/Deep/View.lua", "return 'view'");
+  Program plain = Start({});
+  EXPECT_EQ(plain.Wait(), 0);
+  EXPECT_THAT(plain.Output(), HasSubstr(tourLine));
+  EXPECT_THAT(ReadFile(user / "Log/output_log.txt"),
+              testing::AllOf(HasSubstr(tourLine), HasSubstr("~GameManager was destroyed")));
+
+  ASSERT_EQ(
+      Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
+          .Wait(),
+      0);
+  fs::remove_all(app / "Fenmo");
+  CreateFolder(user / "StreamingAssets");
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program packed = Start({});
+  EXPECT_EQ(packed.Wait(), 0);
+  EXPECT_THAT(packed.Output(), testing::AllOf(HasSubstr(tourLine), Not(HasSubstr("error"))));
+}
+
+TEST_F(ProgramTest, EachFaultGivesItsCauseAndStatus) {
+  struct Case {
+    const char* file;
+    std::optional<std::string> content;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, 2, "my game"},
+      {"StreamingAssets/config.txt", "{oops", 0, "config.txt: parse error at line 1"},
+      {"StreamingAssets/config.txt", std::nullopt, 0, "config.txt"},
+      {"Fenmo/Lua/Main.lua", std::nullopt, 1, "cannot open Main.lua"},
+      {"Fenmo/Lua/Main.lua", "function Main() error('sunk') end", 1, "Main.lua:1: sunk\nstack traceback:"},
+      {"Fenmo/Lua/Main.lua", "Engine.OnFrame(function() Util.Uid() end)", 1,
+       "Main.lua:1: Util.Uid: argument 1"},
+      {"Fenmo/Lua/Main.lua", "assert(not pcall(Util.Uid)) print('caught')", 0, "caught"},
+      {"StreamingAssets/config.txt", ConfigText({{"LuaBundleMode", "true"}}), 1,
+       "lua\": the file is too short"},
+      {"Builtin/Prefabs/GameManager.template.json", R"({"components": [{"type": "Mian"}]})", 1,
+       "GameManager.template.json: components[0].type: unknown component \"Mian\""},
+      {"Builtin/settings.json", R"({"scenes": ["Gone"]})", 1, "Gone.scene.json"},
+  };
+  for (const Case& each : cases) {
+    fs::remove_all(app);
+    SetUp();
+    PutMain("function Main() end");
+    PutFile(app / "StreamingAssets/lua", "abc");
+    each.content ? PutFile(app / each.file, *each.content) : void(fs::remove_all(app / each.file));
+    Program program = Start();
+    EXPECT_EQ(program.Wait(), each.status) << program.Output();
+    EXPECT_THAT(program.Output(), HasSubstr(each.message));
+  }
+}
+
+TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
+  PutMain(R"(Engine.OnLateFrame(function()
+               print(Engine.Time.real, Engine.Screen.width, Util.IsWifi, Util.NetAvailable, Util.DataZipPath:sub(-4),
+                     Engine.Application.platform == Engine.PlatformKind.Android)
+             end))");
+  Program program = Start({"--frames", "8", "--fixed-step", "250", "--screen", "640x480", "--platform",
+                           "android", "--network", "mobile"});
+  EXPECT_EQ(program.Wait(), 0);
+  EXPECT_THAT(program.Output(),
+              testing::AllOf(HasSubstr("2000\t640\tfalse\ttrue\tZips\ttrue"), Not(HasSubstr("2250"))));
+
+  for (auto [option, value] : {std::pair{"--screen", "640"},
+                               {"--platform", "ios"},
+                               {"--fixed-step", "0"},
+                               {"--frames", "-1"},
+                               {"--speed", "1"}}) {
+    Program refused = Start({option, value});
+    EXPECT_EQ(refused.Wait(), 2);
+    EXPECT_THAT(refused.Output(), HasSubstr(option));
+  }
+}
+
+TEST_F(ProgramTest, StoredSettingsSurviveAKill) {
+  PutMain(R"(local stored = Engine.StoredSettings
+             print('had', stored.GetInt('coins', -1), stored.GetFloat('volume'), #stored.GetString('raw'), stored.GetString('coins', 'none'))
+             stored.SetInt('coins', 7) stored.SetFloat('volume', 0.5) stored.SetString('raw', '\0\255')
+             Engine.StartRoutine(function() Engine.WaitFrame() print('a frame later') end))");
+  {
+    Program killed = Start({});
+    ASSERT_TRUE(killed.WaitForOutput("a frame later"));
+    EXPECT_THAT(killed.Output(), HasSubstr("had\t-1\t0\t0\tnone"));
+  }
+  Program interrupted = Start({});
+  EXPECT_TRUE(interrupted.WaitForOutput("had\t7\t0.5\t2\tnone"));
+  interrupted.Signal(SIGTERM);
+  EXPECT_EQ(interrupted.Wait(), 0);
+}
+
+TEST_F(ProgramTest, ANativeModuleIsOpenedWhenItsLibraryIsThere) {
+  PutFile(app / "Native/pb.so", ReadFile(BuiltProgram("../tests/pb.so")));
+  PutMain("print(package.loaded.pb)");
+  Program program = Start();
+  EXPECT_EQ(program.Wait(), 0);
+  EXPECT_THAT(program.Output(),
+              testing::AllOf(HasSubstr("the test's own pb"), HasSubstr("without the Lua module protobuf_c")));
+}
+
+}  // namespace
+}  // namespace fenmo
