@@ -55,11 +55,11 @@ void FrameWithIdleObjects(benchmark::State& state) {
 }
 BENCHMARK(FrameWithIdleObjects)->Arg(0)->Arg(100'000);
 
-// "growth" is the peak of the last 100,000 objects over that of the second 100,000.
+// "growth" is the peak of memory in the second half of the run over that in the first.
 void MillionObjectsFromLua(benchmark::State& state) {
-  auto peakOverHundredThousand = [] {
+  auto peakOverHalf = [] {
     double peak = 0;
-    for (int frame = 0; frame < 100; ++frame) {
+    for (int frame = 0; frame < 500; ++frame) {
       double luaKiB = std::stod(Sandbox::Lua(
           "for _ = 1, 1000 do Engine.Destroy(Engine.SceneObject.New('fish').transform.gameObject) end return "
           "collectgarbage('count')"));
@@ -70,10 +70,10 @@ void MillionObjectsFromLua(benchmark::State& state) {
   };
   std::vector<double> peaks;
   for (auto _ : state) {
-    while (peaks.size() < 10) peaks.push_back(peakOverHundredThousand());
+    while (peaks.size() < 2) peaks.push_back(peakOverHalf());
   }
-  state.counters["growth"] = peaks[9] / peaks[1];
-  state.counters["peakMiB"] = peaks[9] / (1 << 20);
+  state.counters["growth"] = peaks[1] / peaks[0];
+  state.counters["peakMiB"] = peaks[1] / (1 << 20);
 }
 BENCHMARK(MillionObjectsFromLua)->Iterations(1)->Unit(benchmark::kMillisecond);
 
