@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/binary_io.h"
 #include "base/error.h"
 #include "base/numbers.h"
 
@@ -18,37 +19,71 @@ void* RowOf(const Surface& surface, int y) {
   return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
 }
 
-// Only the formats that we promise, so that downloaded bytes never reach the library's rarer decoders.
-SDL_Surface* ReadSurface(SDL_RWops* stream) {
-  if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
-  if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
-  if (IMG_isSVG(stream)) return IMG_LoadSVG_RW(stream);
-  SDL_SetError("not PNG, JPEG or SVG");
-  return nullptr;
+void CheckSize(int64_t width, int64_t height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Picture::largestSide) {
+    throw Error("a picture cannot be {} by {}: each side must be from 1 to {}", width, height,
+                Picture::largestSide);
+  }
+}
+
+// The decoders allocate whatever a header claims, so these two read the claim first.
+void CheckPngHeader(BinaryReader file) {
+  file.ReadBytes(16);
+  auto width = file.Read<uint32_t>(std::endian::big);
+  CheckSize(width, file.Read<uint32_t>(std::endian::big));
+}
+
+void CheckJpegHeader(BinaryReader file) {
+  file.ReadBytes(2);
+  while (true) {
+    uint8_t marker = file.Read<uint8_t>();
+    while (marker == 0xff) marker = file.Read<uint8_t>();
+    BinaryReader segment(file.ReadBytes(file.Read<uint16_t>(std::endian::big) - size_t{2}));
+    bool beginsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (!beginsFrame) continue;
+    segment.ReadBytes(1);
+    auto height = segment.Read<uint16_t>(std::endian::big);
+    return CheckSize(segment.Read<uint16_t>(std::endian::big), height);
+  }
+}
+
+Picture DecodeWith(SDL_Surface* (*decoder)(SDL_RWops*), ByteView file) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), Saturate<int>(file.size()));
+  if (!stream) throw Error("cannot decode the picture: it is empty");
+  Surface stored(decoder(stream));
+  SDL_RWclose(stream);
+  Surface plain(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!plain) throw Error("cannot decode the picture: {}", SDL_GetError());
+
+  Picture picture(plain->w, plain->h);
+  for (int y = 0; y < plain->h; ++y)
+    std::memcpy(&picture.At(0, y), RowOf(plain, y), plain->w * sizeof(Color32));
+  return picture;
 }
 
 }  // namespace
 
 Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(height) {
-  if (std::min(width, height) < 1 || std::max(width, height) > largestSide) {
-    throw Error("a picture cannot be {} by {}: each side must be from 1 to {}", width, height, largestSide);
-  }
+  CheckSize(width, height);
   pixels_.assign(static_cast<size_t>(width) * height, fill);
 }
 
 Picture Picture::Decode(ByteView file) {
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), Saturate<int>(file.size()));
-  if (!stream) throw Error("cannot decode the picture: it is empty");
-  Surface stored(ReadSurface(stream));
-  SDL_RWclose(stream);
-  if (!stored) throw Error("cannot decode the picture: {}", SDL_GetError());
+  bool isPng = file.starts_with("\x89PNG");
+  if (!isPng && !file.starts_with("\xff\xd8"))
+    throw Error("cannot decode the picture: it is neither PNG nor JPEG");
+  try {
+    (isPng ? CheckPngHeader : CheckJpegHeader)(BinaryReader(file));
+  } catch (const Error& error) {
+    throw Error("cannot decode the picture: {}", error.what());
+  }
+  return DecodeWith(isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, file);
+}
 
-  Picture picture(stored->w, stored->h);
-  Surface plain(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!plain) throw Error("cannot decode the picture: {}", SDL_GetError());
-  for (int y = 0; y < plain->h; ++y)
-    std::memcpy(&picture.At(0, y), RowOf(plain, y), plain->w * sizeof(Color32));
-  return picture;
+Picture Picture::DecodeAsset(ByteView file) {
+  constexpr size_t roomForProlog = 1024;
+  bool isDrawing = Contains(file.substr(0, roomForProlog), "<svg");
+  return isDrawing ? DecodeWith(IMG_LoadSVG_RW, file) : Decode(file);
 }
 
 Bytes Picture::EncodePng() const {

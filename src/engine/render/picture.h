@@ -15,8 +15,10 @@ class Picture {
   // Raises an Error unless both sides are from 1 to largestSide.
   Picture(int width, int height, Color32 fill = {});
 
-  // From PNG, JPEG or SVG. Raises an Error for anything else.
+  // From PNG or JPEG bytes that need not be trusted. Raises an Error for anything else.
   static Picture Decode(ByteView file);
+  // The game's own files may be SVG too.
+  static Picture DecodeAsset(ByteView file);
   Bytes EncodePng() const;
 
   int Width() const { return width_; }

@@ -21,12 +21,12 @@ struct TextureFile {
 
 std::shared_ptr<Texture> Texture::Load(AssetFile& file) {
   if (!ToLower(file.Path()).ends_with(".json"))
-    return std::make_shared<Texture>(Picture::Decode(file.Content()));
+    return std::make_shared<Texture>(Picture::DecodeAsset(file.Content()));
 
   TextureFile described;
   LoadValue(described, file.ParseJson(), file);
   if (!described.picture) file.ParseJson().Fail("\"picture\" must name a picture file");
-  auto texture = std::make_shared<Texture>(Picture::Decode(described.picture->Content()));
+  auto texture = std::make_shared<Texture>(Picture::DecodeAsset(described.picture->Content()));
   texture->filterMode = described.filterMode;
   texture->wrapMode = described.wrapMode;
   return texture;
