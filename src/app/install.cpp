@@ -3,6 +3,7 @@
 #include "app/install.h"
 
 #include "crypto/install.h"
+#include "devtools/install.h"
 #include "engine/anim/install.h"
 #include "engine/assets/install.h"
 #include "engine/audio/install.h"
@@ -47,6 +48,7 @@ std::string InstallEverything() {
   InstallFish();
   InstallUi();
   InstallPaths();
+  InstallDevtools();
   InstallFlows();
 
   lua::BindCore();

@@ -4,7 +4,7 @@
 
 #include "base/synchronized.h"
 #include "engine/core/signal.h"
-#include "lua/function.h"
+#include "lua/live_list.h"
 
 // Binding declarations: one line for each member, run once at start-up.
 //
@@ -123,6 +123,11 @@ class TableDeclarations {
     return AddStatic(Callable::Role::Setter, name, setter);
   }
 
+  // A named type of callback, as a function that makes one: any script function already is one.
+  Self& CallbackType(std::string_view name) {
+    return Function(name, [](lua::Function function) { return function; });
+  }
+
   // A static variable; read-only when it is const.
   template <class V>
   Self& Variable(std::string_view name, V* variable) {
@@ -204,6 +209,17 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
     return ReadOnly(name, field).Add(Callable::Role::Setter, name, [field](T& self, V value) {
       self.*field = std::move(value);
     });
+  }
+
+  // A vector that scripts read and change in place (see live_list.h). Assigning a sequence or another
+  // list to it copies the items.
+  template <class V, class Owner>
+  Class& List(std::string_view name, std::vector<V> Owner::*field) {
+    return Property(
+               name, [field](T& self) { return LiveList::Of(self, self.*field); },
+               [field](T& self, std::vector<V> items) { self.*field = std::move(items); })
+        .Add(Callable::Role::Setter, name,
+             [field](T& self, LiveList& list) { self.*field = list.Items<V>(); });
   }
 
   // Event("Click", ...) gives AddClickListener(function), which returns a Listener, and

@@ -24,6 +24,9 @@ void BindScreenAdaptation() {
 void BindUi() {
   BindEffects();
   BindScreenAdaptation();
+  BindInputComponents();
+  BindListViews();
+  BindWidgets();
 }
 
 }  // namespace fenmo

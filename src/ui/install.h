@@ -6,4 +6,9 @@ namespace fenmo {
 void InstallUi();
 void BindUi();
 
+// The shares of BindUi that the folders below hold.
+void BindInputComponents();
+void BindListViews();
+void BindWidgets();
+
 }  // namespace fenmo

@@ -23,6 +23,16 @@ std::shared_ptr<Listener> Listen(std::function<void(double)> listener) {
 void BindCore() {
   Class<Object>("Engine.Object");
   Class<Listener>("Engine.Listener").Method("Remove", &Listener::Remove);
+  Class<LiveList>("Engine.List")
+      .Property("Count", &LiveList::Count)
+      .Method("Get", &LiveList::Get)
+      .Method("Set", &LiveList::Set)
+      .Method("Add", &LiveList::Add)
+      .Method("Insert", &LiveList::Insert)
+      .Method("Remove", &LiveList::Remove)
+      .Method("RemoveAt", &LiveList::RemoveAt)
+      .Method("Clear", &LiveList::Clear)
+      .Method("IndexOf", &LiveList::IndexOf);
   Class<HostRoutine>("Engine.Routine");
 
   Table("Engine")

@@ -56,7 +56,7 @@ function host.defineClass(path, basePath, ofClass, ofInstance, enumValues)
 
   local name = shortName(path)
   local methods, getters, setters = ofInstance.functions, ofInstance.getters, ofInstance.setters
-  return {
+  local metatable = {
     __metatable = name,
     __index = function(self, key)
       local method = methods[key]
@@ -71,6 +71,8 @@ function host.defineClass(path, basePath, ofClass, ofInstance, enumValues)
       refuse(name, key, ofInstance)
     end,
   }
+  if path == "Engine.List" then host.makeSequence(metatable, ofInstance) end
+  return metatable
 end
 
 local function place(path, class)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+// Lets templates carry the developers' components. None is bound to the scripts.
+void InstallDevtools();
+
+}  // namespace fenmo

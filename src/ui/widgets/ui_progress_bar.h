@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/fields.h"
+#include "engine/scene/transform.h"
+
+namespace fenmo {
+
+// Sizes its own rectangle to a share of its full width or height. It counts as full at first, but leaves
+// the rectangle alone until the share changes.
+class UIProgressBar final : public Component {
+ public:
+  enum class ProgressType { Horizontal, Vertical };
+
+  ProgressType progressType = ProgressType::Horizontal;
+
+  float FillAmount() const { return m_FillAmount; }
+  void SetFillAmount(float amount);
+
+  void DeclareFields(Fields& field) override;
+
+ private:
+  float m_FillAmount = 1;
+  // The full size.
+  float with = 0;
+  float height = 0;
+};
+
+using ProgressType = UIProgressBar::ProgressType;
+FENMO_ENUM_NAMES(ProgressType, Horizontal, Vertical)
+
+}  // namespace fenmo
