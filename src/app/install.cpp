@@ -4,6 +4,7 @@
 
 #include "crypto/install.h"
 #include "devtools/install.h"
+#include "download/install.h"
 #include "engine/anim/install.h"
 #include "engine/assets/install.h"
 #include "engine/audio/install.h"
@@ -23,6 +24,7 @@
 #include "net/install.h"
 #include "paths/install.h"
 #include "ui/install.h"
+#include "update/install.h"
 
 namespace fenmo {
 
@@ -46,6 +48,7 @@ std::string InstallEverything() {
   InstallHost();
   InstallNet();
   InstallFish();
+  InstallDownload();
   InstallUi();
   InstallPaths();
   InstallDevtools();
@@ -71,6 +74,8 @@ std::string InstallEverything() {
   BindHost();
   BindNet();
   BindFish();
+  BindUpdate();
+  BindDownload();
   BindUi();
   BindPaths();
   BindFlows();

@@ -98,6 +98,12 @@ void ResourceManager::UnLoad(const std::string& abname) {
   bundles.erase(abname);
 }
 
+void ResourceManager::UnLoadWithDependencies(const std::string& abname) {
+  UnLoad(abname);
+  if (!manifest) return;
+  for (const std::string& dependency : manifest->AllDependencies(abname)) UnLoad(dependency);
+}
+
 void ResourceManager::Clear() {
   if (!AppConst::UpdateMode) return;
   if (auto* sound = GetSoundManager()) sound->LoadAll();

@@ -41,8 +41,9 @@ class ResourceManager final : public Manager {
   void AddResidentBundleName(const std::optional<std::string>& bundleName);
   void RemoveResidetBundleName(const std::optional<std::string>& bundleName);
 
-  // The first two keep the assets that are in use; ForceClear unloads those too.
+  // These keep the assets that are in use, but for ForceClear.
   void UnLoad(const std::string& abname);
+  void UnLoadWithDependencies(const std::string& abname);
   void Clear();
   void ForceClear();
 

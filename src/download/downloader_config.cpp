@@ -1,0 +1,12 @@
+#include "download/downloader_config.h"
+
+#include "host/log.h"
+
+namespace fenmo {
+
+DownloaderConfig::DownloaderConfig(std::string httpHost, int retryCount, std::vector<std::string> fileNames)
+    : HttpHost(std::move(httpHost)), RetryCount(retryCount), FileNames(std::move(fileNames)) {
+  LOG::Assert(!HttpHost.empty() && !FileNames.empty(), "httpurl and fileNames can not be empty or null!");
+}
+
+}  // namespace fenmo

@@ -1,0 +1,9 @@
+#include "download/install.h"
+
+#include "download/plexa_download_comp.h"
+
+namespace fenmo {
+
+void InstallDownload() { RegisterComponents<PlexaDownloadComp>(); }
+
+}  // namespace fenmo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fenmo {
+
+void InstallDownload();
+void BindDownload();
+
+}  // namespace fenmo

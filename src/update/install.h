@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fenmo {
+
+void BindUpdate();
+
+}  // namespace fenmo
