@@ -23,6 +23,7 @@
 #include "lua/engine/bindings.h"
 #include "net/install.h"
 #include "paths/install.h"
+#include "script_api/install.h"
 #include "ui/install.h"
 #include "update/install.h"
 
@@ -78,6 +79,7 @@ std::string InstallEverything() {
   BindDownload();
   BindUi();
   BindPaths();
+  BindScriptApi();
   BindFlows();
   return firstScene;
 }

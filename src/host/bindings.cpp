@@ -1,13 +1,19 @@
 #include "crypto/digest.h"
+#include "engine/anim/video.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
+#include "engine/toolkit/slider.h"
+#include "engine/toolkit/toggle.h"
 #include "host/app_const.h"
 #include "host/debug_tools.h"
 #include "host/install.h"
+#include "host/lua_behaviour.h"
 #include "host/object_pool_manager.h"
+#include "host/plexa_event_listener.h"
 #include "host/resource_manager.h"
+#include "host/serialize_list_comp.h"
 #include "host/sound_manager.h"
 #include "host/thread_manager.h"
 #include "host/timer_manager.h"
@@ -135,6 +141,7 @@ void BindManagers() {
       .Method("LoadTexture", &ResourceManager::Load<Texture>)
       .Method("LoadAudioClip", &ResourceManager::Load<AudioClip>)
       .Method("LoadMaterial", &ResourceManager::Load<Material>)
+      .Method("LoadVideoClip", &ResourceManager::Load<VideoClip>)
       .Method("LoadText", &ResourceManager::Load<TextAsset>)
       .Method("LoadAssetBundle", &ResourceManager::LoadAssetBundle)
       .Method("GetAssetBundle", &ResourceManager::GetAssetBundle)
@@ -176,6 +183,48 @@ void BindManagers() {
 std::pair<bool, Bytes> Int32ToBytes(int value, Bytes data, std::optional<int> dataIndex) {
   bool written = Util::Int32ToBytes(value, data, dataIndex.value_or(0));
   return {written, std::move(data)};
+}
+
+void BindScriptDrivenComponents() {
+  lua::Class<LuaBehaviour, View>("Tarnwick.LuaBehaviour")
+      .Method("AddClick", &LuaBehaviour::AddClick)
+      .Method("RemoveClick", &LuaBehaviour::RemoveClick)
+      .Method("ClearClick", &LuaBehaviour::ClearClick)
+      .Method("AddSliderListener", &LuaBehaviour::AddSliderListener)
+      .Method("AddToggleListener", &LuaBehaviour::AddToggleListener)
+      .Method("AddInputFieldEndEditorListener", &LuaBehaviour::AddInputFieldEndEditorListener)
+      .Method("AddSliderChange", &LuaBehaviour::AddSliderChange)
+      .Method("AddValueChange", &LuaBehaviour::AddValueChange)
+      .Method("ClearValueChange", &LuaBehaviour::ClearValueChange)
+      .Method("OnTweenAnimCall", &LuaBehaviour::OnTweenAnimCall);
+
+  lua::Class<PlexaEventListener, Component>("PlexaEventListener")
+      .Function("Get", &PlexaEventListener::Get)
+      .Field("onAwake", &PlexaEventListener::onAwake)
+      .Field("onStart", &PlexaEventListener::onStart)
+      .Field("onUpdate", &PlexaEventListener::onUpdate)
+      .Field("onEnable", &PlexaEventListener::onEnable)
+      .Field("onDestroy", &PlexaEventListener::onDestroy)
+      .Field("onRectTransformDimensionsChange", &PlexaEventListener::onRectTransformDimensionsChange)
+      .Field("onBeforeTransformParentChanged", &PlexaEventListener::onBeforeTransformParentChanged)
+      .Field("onTransformParentChanged", &PlexaEventListener::onTransformParentChanged)
+      .Field("onDidApplyAnimationProperties", &PlexaEventListener::onDidApplyAnimationProperties)
+      .Field("onCanvasGroupChanged", &PlexaEventListener::onCanvasGroupChanged)
+      .Field("onCanvasHierarchyChanged", &PlexaEventListener::onCanvasHierarchyChanged);
+
+  lua::Class<LuaSerialize>("LuaSerialize")
+      .New<>()
+      .Field("key", &LuaSerialize::key)
+      .Field("stringValue", &LuaSerialize::stringValue)
+      .Field("booleanValue", &LuaSerialize::booleanValue)
+      .Field("numberValue", &LuaSerialize::numberValue)
+      .Field("objectValue", &LuaSerialize::objectValue);
+
+  lua::Class<SerializeListComp, Component>("SerializeListComp")
+      .Field("luaSerializeList", &SerializeListComp::luaSerializeList)
+      .Field("texList", &SerializeListComp::texList)
+      .Field("goList", &SerializeListComp::goList)
+      .Field("objList", &SerializeListComp::objList);
 }
 
 void BindUtil() {
@@ -243,6 +292,7 @@ void BindUtil() {
 void BindHost() {
   BindAppConst();
   BindManagers();
+  BindScriptDrivenComponents();
   BindUtil();
   lua::Class<DebugTools, Component>("DebugTools")
       .Function("GetFps", &DebugTools::GetFps)

@@ -3,10 +3,13 @@
 #include "host/app_view.h"
 #include "host/assert_dialog.h"
 #include "host/debug_tools.h"
+#include "host/lua_behaviour.h"
 #include "host/lua_manager.h"
 #include "host/object_pool_manager.h"
 #include "host/persistent_objects.h"
+#include "host/plexa_event_listener.h"
 #include "host/resource_manager.h"
+#include "host/serialize_list_comp.h"
 #include "host/sound_manager.h"
 #include "host/timer_manager.h"
 
@@ -16,6 +19,7 @@ void InstallHost() {
   RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, SoundManager, TimerManager>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
   RegisterComponents<AssertDialog, DebugTools>();
+  RegisterComponents<LuaBehaviour, PlexaEventListener, SerializeListComp>();
 }
 
 }  // namespace fenmo

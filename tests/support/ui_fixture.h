@@ -41,4 +41,10 @@ class UiTest : public EngineTest {
   }
 };
 
+// The same with the whole host running.
+class HostUiTest : public UiTest {
+ protected:
+  void SetUp() override { StartHost(); }
+};
+
 }  // namespace fenmo

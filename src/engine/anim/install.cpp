@@ -1,6 +1,7 @@
 #include "engine/anim/install.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/video.h"
 
 namespace fenmo {
 
@@ -10,7 +11,8 @@ void InstallAnimation() {
                        still->length = 1;
                        return still;
                      }});
-  RegisterComponents<Animator>();
+  RegisterAssetType({&typeid(VideoClip), {".mp4", ".mov"}, VideoClip::Load});
+  RegisterComponents<Animator, VideoPlayer>();
 }
 
 }  // namespace fenmo

@@ -70,7 +70,13 @@ void LoadValue(Enum& value, const Json& json, LoadContext&) {
 
 template <class T>
 void LoadValue(Handle<T>& handle, const Json& json, LoadContext& context) {
-  auto is = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+  auto is = []([[maybe_unused]] const Object& object) {
+    if constexpr (std::is_same_v<T, Object>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&object) != nullptr;
+    }
+  };
   handle = json.IsNull() ? nullptr : static_cast<T*>(context.Resolve(json, typeid(T), is).Get());
 }
 
