@@ -179,7 +179,24 @@ Values State::DoString(std::string_view source, std::string_view chunkName) {
   return Prelude("doString").Call<Values>(source, chunkName);
 }
 
-Function State::FindFunction(std::string_view name) { return Prelude("findFunction").Call<Function>(name); }
+// Plain tables are walked here, which is several times faster. Only a miss can involve a metamethod, and
+// needs the protection of a call.
+Function State::FindFunction(std::string_view name) {
+  StackScope scope;
+  lua_State* thread = MainThread();
+  lua_pushvalue(thread, LUA_GLOBALSINDEX);
+  for (std::string_view rest = name; lua_istable(thread, -1);) {
+    size_t dot = rest.find('.');
+    scope.stack.PushString(rest.substr(0, dot));
+    lua_rawget(thread, -2);
+    if (dot == rest.npos && lua_isfunction(thread, -1)) return {scope.stack, scope.stack.Top()};
+    if (dot == rest.npos) break;
+    lua_replace(thread, -2);
+    rest.remove_prefix(dot + 1);
+  }
+  return Prelude("findFunction").Call<Function>(name);
+}
+
 Value State::FindClass(std::string_view path) { return Prelude("findClass").Call<Value>(path); }
 void State::CollectGarbage() { Prelude("collectGarbage")(); }
 

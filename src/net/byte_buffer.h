@@ -10,8 +10,7 @@ namespace fenmo {
 // The body of a game-server message, made either for writing or for reading. On the wire integers are
 // little-endian but floating-point values big-endian, and texts and bytes carry no length.
 //
-// Using it in the other mode or after Close raises an Error. It has one user at a time: the socket thread
-// may make it, and from then on it is the main thread's.
+// Using it in the other mode or after Close raises an Error. Main thread only.
 class ByteBuffer final : public Object {
  public:
   ByteBuffer() = default;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "engine/core/log.h"
 #include "net/frames.h"
 #include "net/socket_events.h"
@@ -102,7 +103,7 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     bool failed = reason == DisType::Exception;
     LogWarning("Time:{:%F %T},Connection was closed by the server:>{} Distype:>{}",
                fmt::localtime(std::time(nullptr)), message, failed ? "Exception" : "Disconnect");
-    QueueSocketEvent({failed ? Protocal::Exception : Protocal::Disconnect});
+    SocketEvents::Add({failed ? Protocal::Exception : Protocal::Disconnect});
   }
 
  private:
@@ -115,11 +116,11 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     if (error || !state_.compare_exchange_strong(connecting, State::Established)) {
       state_ = State::Closed;
       LogError("OnConnect asr{}", error ? error.message() : "the socket was closed");
-      return QueueSocketEvent({Protocal::Exception});
+      return SocketEvents::Add({Protocal::Exception});
     }
     Receive();
     LogInfo("connected");
-    QueueSocketEvent({Protocal::Connect});
+    SocketEvents::Add({Protocal::Connect});
   }
 
   void Receive() {
@@ -143,12 +144,16 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     }
     if (error) throw Error(error.message());
 
-    EncryptFun decrypt = CurrentReception().decrypt;
-    splitter_.Feed({chunk_.data(), count}, [&](ByteView payload) {
-      Bytes body = decrypt ? decrypt(payload) : Bytes(payload);
-      QueueSocketEvent({Protocal::Message, std::make_shared<ByteBuffer>(std::move(body))});
-    });
+    OnReceive({chunk_.data(), count});
     Receive();
+  }
+
+  void OnReceive(ByteView chunk) {
+    EncryptFun decrypt = CurrentReception().decrypt;
+    MessageBatch bodies;
+    // The frames before one that does not decipher are still delivered.
+    ScopeExit queue([&] { SocketEvents::AddMessages(std::move(bodies)); });
+    splitter_.Feed(chunk, [&](ByteView payload) { bodies.Add(decrypt ? decrypt(payload) : payload); });
   }
 
   Reception CurrentReception() {

@@ -54,26 +54,18 @@ void NetworkManager::SendMessageSync(ByteView bytes) {
 }
 
 void NetworkManager::AddEvent(int _event, std::shared_ptr<ByteBuffer> data) {
-  QueueSocketEvent({_event, std::move(data)});
+  SocketEvents::Add({_event, std::move(data)});
 }
 
 void NetworkManager::Unload() { Util::CallLuaMethod("Network", "Unload", false); }
 
+// A script's error ends this frame's turn, and the other events wait for the next.
 void NetworkManager::OnFrame() {
-  DispatchTaken();
   for (int round = 0; round < mostRoundsInAFrame; ++round) {
-    taken_ = TakeSocketEvents();
-    if (taken_.empty()) return;
-    DispatchTaken();
-  }
-}
-
-// A script's error ends the frame's turn, and the rest wait for the next.
-void NetworkManager::DispatchTaken() {
-  while (!taken_.empty()) {
-    SocketEvent event = std::move(taken_.front());
-    taken_.pop_front();
-    facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, std::move(event));
+    size_t waiting = SocketEvents::Count();
+    if (waiting == 0) return;
+    while (waiting-- > 0)
+      facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, SocketEvents::Take().value());
   }
 }
 
@@ -84,7 +76,7 @@ void NetworkManager::OnDestroy() {
 
 void SocketCommand::Execute(IMessage& message) {
   if (const auto* event = std::any_cast<SocketEvent>(&message.Body())) {
-    Util::GetLuaFuncion("Network", "OnSocket")(event->code, event->buffer);
+    Util::GetFunction("Network.OnSocket", true)(event->code, event->buffer);
   }
 }
 

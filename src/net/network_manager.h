@@ -39,11 +39,7 @@ class NetworkManager final : public Manager {
   void OnDestroy() override;
 
  private:
-  void DispatchTaken();
-
   std::unique_ptr<ISocketClient> socket_;
-  // Out of the queue, but not yet dispatched.
-  std::deque<SocketEvent> taken_;
 };
 
 // The command of "DispatchMessage": gives the SocketEvent in its body to the scripts' Network.OnSocket.

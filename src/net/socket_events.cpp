@@ -1,24 +1,62 @@
 #include "net/socket_events.h"
 
+#include <deque>
 #include <mutex>
-#include <utility>
+#include <variant>
 
 namespace fenmo {
+
+void MessageBatch::Add(ByteView body) {
+  packed_.Write(static_cast<uint32_t>(body.size()));
+  packed_.WriteBytes(body);
+  ++count_;
+}
+
+Bytes MessageBatch::Take() {
+  BinaryReader reader(ByteView(packed_.Written()).substr(position_));
+  ByteView body = reader.ReadBytes(reader.Read<uint32_t>());
+  position_ += sizeof(uint32_t) + body.size();
+  --count_;
+  return Bytes(body);
+}
+
+namespace SocketEvents {
 namespace {
 
 std::mutex m_lockObject;
-std::deque<SocketEvent> mEvents;
+std::deque<std::variant<SocketEvent, MessageBatch>> mEvents;
+size_t count = 0;
 
 }  // namespace
 
-void QueueSocketEvent(SocketEvent event) {
+void Add(SocketEvent event) {
   std::lock_guard lock(m_lockObject);
-  mEvents.push_back(std::move(event));
+  ++count;
+  mEvents.emplace_back(std::move(event));
 }
 
-std::deque<SocketEvent> TakeSocketEvents() {
+void AddMessages(MessageBatch bodies) {
+  if (bodies.Count() == 0) return;
   std::lock_guard lock(m_lockObject);
-  return std::exchange(mEvents, {});
+  count += bodies.Count();
+  mEvents.emplace_back(std::move(bodies));
 }
 
+size_t Count() {
+  std::lock_guard lock(m_lockObject);
+  return count;
+}
+
+std::optional<SocketEvent> Take() {
+  std::lock_guard lock(m_lockObject);
+  if (mEvents.empty()) return std::nullopt;
+  auto* batch = std::get_if<MessageBatch>(&mEvents.front());
+  SocketEvent event = batch ? SocketEvent{Protocal::Message, std::make_shared<ByteBuffer>(batch->Take())}
+                            : std::get<SocketEvent>(std::move(mEvents.front()));
+  if (!batch || batch->Count() == 0) mEvents.pop_front();
+  --count;
+  return event;
+}
+
+}  // namespace SocketEvents
 }  // namespace fenmo

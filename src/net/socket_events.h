@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <optional>
 
 #include "net/byte_buffer.h"
 
@@ -21,10 +21,32 @@ struct SocketEvent {
   std::shared_ptr<ByteBuffer> buffer;
 };
 
+// Message bodies packed end to end. They cross threads in this form, and each gets its buffer only as it is
+// taken: memory that one thread allocates and another frees would cost more than the rest of its way.
+class MessageBatch {
+ public:
+  void Add(ByteView body);
+  size_t Count() const { return count_; }
+  // The oldest.
+  Bytes Take();
+
+ private:
+  BinaryWriter packed_;
+  size_t position_ = 0;
+  size_t count_ = 0;
+};
+
 // The one queue of the process, from the transports to the network manager. Any thread. Its lock is the
 // last in every order, and is held only inside these calls.
-void QueueSocketEvent(SocketEvent event);
-// Everything that waits, oldest first.
-std::deque<SocketEvent> TakeSocketEvents();
+namespace SocketEvents {
 
+void Add(SocketEvent event);
+// A Message event for each body.
+void AddMessages(MessageBatch bodies);
+
+size_t Count();
+// The oldest.
+std::optional<SocketEvent> Take();
+
+}  // namespace SocketEvents
 }  // namespace fenmo

@@ -43,7 +43,7 @@ void ISocketClient::ConnectServer(const std::string& host, int port) {
   } catch (const std::exception& error) {
     LogError("ConnectServer{}", error.what());
   }
-  QueueSocketEvent({Protocal::Exception});
+  SocketEvents::Add({Protocal::Exception});
 }
 
 void ISocketClient::Close() {
