@@ -10,7 +10,7 @@ namespace fenmo::lua {
 
 // Our entries in Lua's registry. Negative, because luaL_ref hands out the positive keys.
 enum Slot {
-  // Object address to box, with weak values: it makes one object always one Lua value.
+  // The boxes by number, with weak values: it makes one object always one Lua value.
   boxesSlot = -1,
   // What the prelude offers the host, by name.
   preludeSlot = -2,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -21,7 +22,20 @@ struct Box {
   uint64_t mark = boxMark;
   const ClassInfo* type;
   Handle<Object> handle;
+  // Its place in the table of boxes; 0 once it is freed.
+  int number;
 };
+
+// Numbers are reused, which keeps the table of boxes a plain array.
+std::vector<int> freeBoxNumbers;
+int highestBoxNumber = 0;
+
+int TakeBoxNumber() {
+  if (freeBoxNumbers.empty()) return ++highestBoxNumber;
+  int number = freeBoxNumbers.back();
+  freeBoxNumbers.pop_back();
+  return number;
+}
 
 Box* BoxAt(lua_State* thread, int index) {
   auto* box = static_cast<Box*>(lua_touserdata(thread, index));
@@ -32,7 +46,10 @@ Box* BoxAt(lua_State* thread, int index) {
 
 // A script's own finalizer may still reach the box, so it stays valid: an object that is gone.
 int FreeBox(lua_State* thread) {
-  if (Box* box = BoxAt(thread, 1)) box->handle = nullptr;
+  Box* box = BoxAt(thread, 1);
+  if (!box || box->number == 0) return 0;
+  freeBoxNumbers.push_back(std::exchange(box->number, 0));
+  box->handle = nullptr;
   return 0;
 }
 
@@ -143,17 +160,17 @@ void Stack::PushObject(const Object* constObject) const {
   if (!object || !object->IsLive()) return PushNil();
 
   lua_rawgeti(thread_, LUA_REGISTRYINDEX, boxesSlot);
-  lua_pushlightuserdata(thread_, object);
-  lua_rawget(thread_, -2);
-  if (lua_isnil(thread_, -1)) {
+  lua_rawgeti(thread_, -1, object->boxNumber_);
+  const auto* known = static_cast<const Box*>(lua_touserdata(thread_, -1));
+  if (!known || known->handle.Get() != object) {
     Pop();
     const ClassInfo& type = ClassOf(*object);
-    new (lua_newuserdata(thread_, sizeof(Box))) Box{.type = &type, .handle = object};
+    auto* box = new (lua_newuserdata(thread_, sizeof(Box)))
+        Box{.type = &type, .handle = object, .number = TakeBoxNumber()};
     lua_rawgeti(thread_, LUA_REGISTRYINDEX, MetatableSlot(type));
     lua_setmetatable(thread_, -2);
-    lua_pushlightuserdata(thread_, object);
-    lua_pushvalue(thread_, -2);
-    lua_rawset(thread_, -4);
+    lua_pushvalue(thread_, -1);
+    lua_rawseti(thread_, -3, object->boxNumber_ = box->number);
   }
   lua_remove(thread_, -2);
 }

@@ -5,35 +5,40 @@
 
 namespace fenmo {
 
-ByteBuffer::ByteBuffer(Bytes data)
-    : buffLen(static_cast<int>(data.size())), mode_(Mode::Reading), data_(std::move(data)) {}
+ByteBuffer::ByteBuffer(Bytes data) : buffLen(static_cast<int>(data.size())) {
+  auto owned = std::make_shared<const Bytes>(std::move(data));
+  unread_ = *owned;
+  owner_ = std::move(owned);
+}
+
+ByteBuffer::ByteBuffer(ByteView data, std::shared_ptr<const void> owner)
+    : buffLen(static_cast<int>(data.size())), unread_(data), owner_(std::move(owner)) {}
 
 std::string ByteBuffer::ReadString(uint16_t count) { return RepairUtf8(Take(count)); }
 
 void ByteBuffer::Close() {
-  if (mode_ == Mode::Closed) throw Error("the buffer is closed already");
-  mode_ = Mode::Closed;
-  writer_ = {};
-  data_ = {};
+  if (!writer_ && !owner_) FailMode();
+  writer_.reset();
+  owner_.reset();
 }
 
 BinaryWriter& ByteBuffer::Writer() {
-  Expect(Mode::Writing);
-  return writer_;
+  if (!writer_) FailMode();
+  return *writer_;
 }
 
 ByteView ByteBuffer::Take(int count) {
-  Expect(Mode::Reading);
+  if (!owner_) FailMode();
   if (count < 0) throw Error("cannot read {} bytes", count);
-  ByteView bytes = ByteView(data_).substr(position_, count);
-  position_ += bytes.size();
+  ByteView bytes = unread_.substr(0, count);
+  unread_.remove_prefix(bytes.size());
   return bytes;
 }
 
-void ByteBuffer::Expect(Mode mode) const {
-  if (mode_ == mode) return;
-  if (mode_ == Mode::Closed) throw Error("the buffer is closed");
-  throw Error("the buffer was made for {}", mode_ == Mode::Reading ? "reading" : "writing");
+void ByteBuffer::FailMode() const {
+  throw Error("the buffer {}", writer_  ? "was made for writing"
+                               : owner_ ? "was made for reading"
+                                        : "is closed");
 }
 
 }  // namespace fenmo

@@ -13,8 +13,10 @@ namespace fenmo {
 // Using it in the other mode or after Close raises an Error. Main thread only.
 class ByteBuffer final : public Object {
  public:
-  ByteBuffer() = default;
+  ByteBuffer() : writer_(std::make_unique<BinaryWriter>()) {}
   explicit ByteBuffer(Bytes data);
+  // Over bytes that `owner` keeps in memory.
+  ByteBuffer(ByteView data, std::shared_ptr<const void> owner);
 
   // The length that it was made over, for the scripts' own use.
   int buffLen = 0;
@@ -48,8 +50,6 @@ class ByteBuffer final : public Object {
   void Close();
 
  private:
-  enum class Mode { Writing, Reading, Closed };
-
   template <class Number>
   Number Read(std::endian order = std::endian::little) {
     return BinaryReader(Take(sizeof(Number))).Read<Number>(order);
@@ -57,12 +57,12 @@ class ByteBuffer final : public Object {
 
   BinaryWriter& Writer();
   ByteView Take(int count);
-  void Expect(Mode mode) const;
+  [[noreturn]] void FailMode() const;
 
-  Mode mode_ = Mode::Writing;
-  BinaryWriter writer_;
-  Bytes data_;
-  size_t position_ = 0;
+  // One of the two pointers is set until it is closed.
+  std::unique_ptr<BinaryWriter> writer_;
+  ByteView unread_;
+  std::shared_ptr<const void> owner_;
 };
 
 }  // namespace fenmo

@@ -7,17 +7,17 @@
 namespace fenmo {
 
 void MessageBatch::Add(ByteView body) {
-  packed_.Write(static_cast<uint32_t>(body.size()));
-  packed_.WriteBytes(body);
+  packed_->Write(static_cast<uint32_t>(body.size()));
+  packed_->WriteBytes(body);
   ++count_;
 }
 
-Bytes MessageBatch::Take() {
-  BinaryReader reader(ByteView(packed_.Written()).substr(position_));
+std::shared_ptr<ByteBuffer> MessageBatch::Take() {
+  BinaryReader reader(ByteView(packed_->Written()).substr(position_));
   ByteView body = reader.ReadBytes(reader.Read<uint32_t>());
   position_ += sizeof(uint32_t) + body.size();
   --count_;
-  return Bytes(body);
+  return std::make_shared<ByteBuffer>(body, packed_);
 }
 
 namespace SocketEvents {
@@ -51,7 +51,7 @@ std::optional<SocketEvent> Take() {
   std::lock_guard lock(m_lockObject);
   if (mEvents.empty()) return std::nullopt;
   auto* batch = std::get_if<MessageBatch>(&mEvents.front());
-  SocketEvent event = batch ? SocketEvent{Protocal::Message, std::make_shared<ByteBuffer>(batch->Take())}
+  SocketEvent event = batch ? SocketEvent{Protocal::Message, batch->Take()}
                             : std::get<SocketEvent>(std::move(mEvents.front()));
   if (!batch || batch->Count() == 0) mEvents.pop_front();
   --count;

@@ -27,11 +27,11 @@ class MessageBatch {
  public:
   void Add(ByteView body);
   size_t Count() const { return count_; }
-  // The oldest.
-  Bytes Take();
+  // A buffer over the oldest, which shares the batch's memory. Nothing may be added afterwards.
+  std::shared_ptr<ByteBuffer> Take();
 
  private:
-  BinaryWriter packed_;
+  std::shared_ptr<BinaryWriter> packed_ = std::make_shared<BinaryWriter>();
   size_t position_ = 0;
   size_t count_ = 0;
 };

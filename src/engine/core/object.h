@@ -6,6 +6,10 @@
 
 namespace fenmo {
 
+namespace lua {
+class Stack;
+}
+
 // The root of everything that handles and scripts refer to. Always made with std::make_shared.
 //
 // Scene objects and components belong to the scene and end when they are destroyed. Assets and plain
@@ -27,7 +31,11 @@ class Object : public std::enable_shared_from_this<Object> {
   void MarkDestroyed() { live_ = false; }
 
  private:
+  friend class lua::Stack;
+
   bool live_ = true;
+  // Where the scripts' value for this object was last put. Only a hint: the binding layer checks it.
+  int boxNumber_ = 0;
 };
 
 [[noreturn]] void ThrowMissingObject(const std::type_info& type);
