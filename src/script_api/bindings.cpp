@@ -106,6 +106,8 @@ void BindUiEvents() {
       .Function("AddChildClick", &UIUtility::AddChildClick)
       .Function("AddClickEvent", &UIUtility::AddClickEvent)
       .Function("AddChildClickEvent", &UIUtility::AddChildClickEvent)
+      .Function("AddPressEvent", &UIUtility::AddPressEvent)
+      .Function("AddChildPressEvent", &UIUtility::AddChildPressEvent)
       .Function("AddInputChangeEvent", &UIUtility::AddInputChangeEvent)
       .Function("AddChildInputChangeEvent", &UIUtility::AddChildInputChangeEvent)
       .Function("AddSliderEvent", &UIUtility::AddSliderEvent)

@@ -9,6 +9,7 @@
 #include "host/lua_manager.h"
 #include "script_api/event_trigger_listener.h"
 #include "script_api/ui_objects.h"
+#include "ui/inputs/button_extension.h"
 
 namespace fenmo::UIUtility {
 namespace {
@@ -67,6 +68,18 @@ void AddChildClickEvent(SceneObject* parent, std::string_view child, const lua::
 
 void RemoveClick(SceneObject* object) {
   if (auto* button = object ? object->GetComponent<Button>() : nullptr) button->onClick.Clear();
+}
+
+void AddPressEvent(SceneObject* object, const lua::Function& function, const UserInfo& info) {
+  if (!Expect(object, "Util AddPressEvent go is nil...")) return;
+  object->GetOrAddComponent<ButtonExtension>().onPress.Add(Calling(function, *object, info));
+}
+
+void AddChildPressEvent(SceneObject* parent, std::string_view child, const lua::Function& function,
+                        const UserInfo& info) {
+  SceneObject* object = ExpectChild(parent, child, "Util AddChildPressEvent parent is nil...",
+                                    "Util AddChildPressEvent go is nil... objName = ");
+  if (object) AddPressEvent(object, function, info);
 }
 
 void AddInputChangeEvent(SceneObject* object, const lua::Function& function) {

@@ -22,6 +22,11 @@ void AddChildClickEvent(SceneObject* parent, std::string_view child, const lua::
 // What the template has wired to the button stays.
 void RemoveClick(SceneObject* object);
 
+// A long press.
+void AddPressEvent(SceneObject* object, const lua::Function& function, const UserInfo& info);
+void AddChildPressEvent(SceneObject* parent, std::string_view child, const lua::Function& function,
+                        const UserInfo& info);
+
 // The end of editing, with the field's text.
 void AddInputChangeEvent(SceneObject* object, const lua::Function& function);
 void AddChildInputChangeEvent(SceneObject* parent, std::string_view child, const lua::Function& function);

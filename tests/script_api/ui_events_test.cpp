@@ -37,6 +37,23 @@ TEST_F(UiEventTest, ClicksAddUpUntilRemoved) {
   EXPECT_THAT(TakeErrors(), HasSubstr("Util AddClick luamgr is nil"));
 }
 
+TEST_F(UiEventTest, PressesReachTheFirstBindingOfTheLatestInstance) {
+  Show(button);
+  Lua(R"(local ok, one = child "bar/ok", UIUtility.New()
+         UIUtility.AddChildPressEvent(ui, "bar/ok", noting "long", "info")
+         one:AddPointerDown(ok, noting "down") one:AddPointerDown(ok, error)
+         one:AddPointerUp(ok, error) UIUtility.New():AddPointerUp(ok, noting "up")
+         local listener = UIUtility.Get(ok.transform)
+         listener.onEnter, listener.onExit, listener.onClick = noting "enter", noting "exit", noting "click")");
+  PressAt(middle);
+  RunFrames(20);
+  EXPECT_EQ(Heard(), "enter ok; down ok");
+  RunFrames(20);
+  ReleaseMouse();
+  MoveMouse({1, 1});
+  EXPECT_EQ(Heard(), "long ok info; up ok; click ok; exit ok");
+}
+
 TEST_F(UiEventTest, ControlsReportTheirObject) {
   Show(R"({"children": [
     {"name": "nick", "components": [{"type": "Image"}, {"type": "InputField"}]},
@@ -65,6 +82,7 @@ TEST_F(UiEventTest, WhatIsMissingIsLogged) {
       {"AddChildClick(nil, 'x', 'f', '')", "Util AddClick parentGo is nil..."},
       {"AddChildClick(ui, '{x}', 'f', '')", "Util AddClick can't find {x}"},
       {"AddChildClickEvent(ui, 'x', print, '')", "Util AddChildClickEvent go is nil... objName = x"},
+      {"AddChildPressEvent(nil, 'x', print, '')", "Util AddChildPressEvent parent is nil..."},
       {"AddInputChangeEvent(ui, print)", "Util.AddInputChangeEvent UIInput is null"},
       {"AddSliderEvent(nil, print)", "Util.AddSliderEvent go is null"},
       {"AddBeginDrag(nil, print, true, nil)", "Util.AddBeginDrag obj is null"}};
@@ -98,6 +116,16 @@ TEST_F(UiEventTest, ObjectsAreFoundMovedAndScaled) {
   EXPECT_EQ(Child(root, "a/title").LocalScale(), Vector3(2, 4, 6));
   EXPECT_EQ(Child(root, "title").LocalScale(), Vector3(2));
   EXPECT_EQ(Child(root, "title").Owner().RequireComponent<ParticleSystem>().startSizes, Vector3(1, 2, 3));
+}
+
+TEST_F(UiEventTest, LayoutIsForcedAndDebugToolsAreAdded) {
+  Show(
+      R"({"components": [{"type": "HorizontalLayoutGroup"}], "children": [{"name": "a", "rect": {}}, {"name": "b", "rect": {}}]})");
+  EXPECT_EQ(Lua(R"(child("b").transform:SetAsFirstSibling()
+                   UIUtility.ForceUpdateCanvases(ui.transform)
+                   UIUtility.ShowDebugTools(ui) UIUtility.ShowDebugTools(ui)
+                   return child("a").transform.position.x - child("b").transform.position.x, #ui:GetComponents("DebugTools"))"),
+            "100, 2");
 }
 
 class DragTest : public UiEventTest {
