@@ -1,12 +1,39 @@
 #include "flows/game_manager.h"
 
 #include "engine/platform/platform.h"
+#include "engine/web/web_request.h"
+#include "flows/check_game_version.h"
+#include "flows/first_start_copy.h"
+#include "flows/script_driven_update.h"
+#include "host/app_const.h"
 #include "host/lua_manager.h"
 #include "host/resource_manager.h"
 #include "host/thread_manager.h"
 #include "net/network_manager.h"
+#include "update/abonormal.h"
+#include "update/loading_stage.h"
 
 namespace fenmo {
+namespace {
+
+// A service that fails has no notice.
+std::optional<StopNotice> NoticeIn(const WebRequest& request) {
+  if (request.Status() == 0) {
+    LogError("http请求错误 CheckStopServerUrl = {0}", request.url);
+  } else if (request.Failed() || request.Status() != 200) {
+    LogError("http请求错误 StatusCode = {0}, url = {1}", request.Status(), request.url);
+  } else {
+    LogInfo("result {}", request.Text());
+    try {
+      return ParseStopNotice(request.Text());
+    } catch (const Error& error) {
+      LogWarning(error.what());
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void GameManager::OnCreate() {
   Owner().KeepAcrossScenes();
@@ -15,6 +42,64 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   RequireManager<ResourceManager>().InitStartUp();
+  AppConst::UpdateMode ? StartRoutine(Init()) : OnInitialize();
+}
+
+Routine GameManager::Init() {
+  std::string localVersion = StoredLocalVersion();
+  LogInfo("version {}", localVersion);
+  try {
+    if (localVersion != AppConst::AppVersion()) co_await CopyPackagedData();
+  } catch (const std::exception& error) {
+    LogError("the first-start copy failed: {}", error.what());
+  }
+  if (!AppConst::UpdateCheck) co_return OnInitialize();
+  co_await NextFrame();
+  RequestStopServerState();
+}
+
+Routine GameManager::ExtractFile(std::string localPath, fs::path writePath) {
+  co_await CopyByUrl(std::move(localPath), std::move(writePath));
+}
+
+Routine GameManager::ShowStopNotice() {
+  WebRequest request(AppConst::CheckStopServerUrl);
+  request.form = FormFields{{"cmd", "stop_notify"}, {"param", ""}};
+  request.connectTimeout = 4;
+  request.timeout = 60;
+  co_await request;
+
+  if (std::optional<StopNotice> notice = NoticeIn(request)) {
+    Abonormal::SetTextAnchor(TextAnchor::MiddleLeft);
+    Abonormal::SetTitle(notice->title);
+    Abonormal::SetButtonName("确定", "确定");
+    auto goOn = [self = Handle(*this)] { self->RequestUpdateUrl(); };
+    if (Abonormal::Show(notice->content, goOn, nullptr, false)) co_return;
+    Abonormal::Close();
+  }
+  RequestUpdateUrl();
+}
+
+void GameManager::RequestUpdateUrl() {
+  auto checker = std::make_shared<CheckGameVersion>();
+  checker->OnComplete = [self = Handle(*this)](bool, bool) { self->OnInitialize(); };
+  checker->Start();
+}
+
+void GameManager::CheckUpdate(const VersionElement& data) {
+  StartRoutine(FollowOffer(HotUpdate::Accept(data)));
+}
+
+Routine GameManager::FollowOffer(VersionOffer offer) {
+  ScriptDrivenUpdate update(update_timeout);
+  HotUpdate::Outcome outcome = co_await update.Follow(std::move(offer));
+  if (outcome != HotUpdate::Outcome::PlayerQuits)
+    update.FetchFailed() ? OnUpdateVersionFailed() : OnInitialize();
+}
+
+void GameManager::OnUpdateVersionFailed() {
+  LogError("网络不稳定，下载资源失败 OnUpdateVersionFailed");
+  LoadingStage::CloseProgress();
   OnInitialize();
 }
 

@@ -4,11 +4,12 @@
 #include "flows/game_manager.h"
 #include "flows/main_component.h"
 #include "flows/start_up_command.h"
+#include "flows/www_comp.h"
 
 namespace fenmo {
 
 void InstallFlows() {
-  RegisterComponents<AppMain, GameManager, Main>();
+  RegisterComponents<AppMain, GameManager, Main, WWWComp>();
   AppFacade::startUpCommand = CommandOf<StartUpCommand>;
 }
 

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "devserver/game_server.h"
 #include "devserver/telemetry_service.h"
+#include "devserver/update_services.h"
 #include "engine/core/log.h"
 
 namespace fenmo {
@@ -17,6 +18,7 @@ struct Options {
   uint16_t gamePort = 0;
   std::string certificateFile;
   std::string keyFile = FENMO_DEVSERVER_KEY_FILE;
+  UpdateServiceOptions updates;
 };
 
 void PrintLine(const LogLine& line) {
@@ -36,6 +38,7 @@ void Serve(const Options& options) {
   if (!options.certificateFile.empty()) ReplaceFile(options.certificateFile, certificate.Pem());
   WebServer web(options.webPort, &certificate);
   AddTelemetryService(web);
+  AddUpdateServices(web, fmt::format("https://127.0.0.1:{}", web.Port()), options.updates);
   web.Start();
 
   GameServer game(options.gamePort, RsaKey::FromXml(ReadFile(options.keyFile)),
@@ -52,13 +55,22 @@ void Serve(const Options& options) {
 int main(int argc, char** argv) {
   fenmo::Options options;
   CLI::App app(
-      "Serves telemetry (HTTPS) and the game connection on 127.0.0.1 until it is interrupted.\n"
+      "Serves updates and telemetry (HTTPS) and the game connection on 127.0.0.1 until it is interrupted.\n"
       "Its first line, \"ready web=PORT game=PORT\", says that both are listening.");
   app.add_option("--web-port", options.webPort, "The HTTPS port (default: a free one)");
   app.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
   app.add_option("--certificate", options.certificateFile,
                  "Where to write the certificate, for SSL_CERT_FILE");
   app.add_option("--rsa-key", options.keyFile, "The private half of the host's RSA key, as XML");
+  app.add_option("--site", options.updates.site, "The folder that fenmo-pack --site writes")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--app-version", options.updates.appVersion,
+                 "The current application version (default: each client's own)");
+  app.add_flag("--optional-update", options.updates.optionalUpdate,
+               "Lets other versions skip the new application");
+  app.add_option("--download-type", options.updates.downloadType,
+                 "The engine for modules: 1 ranges, 2 sequential, 3 segmented");
+  app.add_option("--notice", options.updates.notice, "A text that players see before the version check");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

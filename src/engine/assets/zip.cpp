@@ -77,7 +77,7 @@ Bytes ZipReader::Read(size_t index) const {
   return content;
 }
 
-Bytes MakeZip(const StringMap<Bytes>& files) {
+Bytes MakeZip(const StringMap<Bytes>& files, Compression compression) {
   // The library writes nothing for an archive without entries; this is its end record alone.
   if (files.empty()) return Bytes("PK\5\6") + Bytes(18, '\0');
 
@@ -97,6 +97,8 @@ Bytes MakeZip(const StringMap<Bytes>& files) {
     zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) zip_source_free(source);
     check(index >= 0 && zip_file_set_mtime(archive, index, FixedTimeStamp(), 0) == 0);
+    if (compression == Compression::None)
+      check(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0);
   }
   check(zip_close(archive) == 0);
 

@@ -42,7 +42,9 @@ class ZipReader {
   std::vector<std::string> names_;
 };
 
+enum class Compression { Deflate, None };
+
 // An archive of these files by name. The same files always give the same bytes.
-Bytes MakeZip(const StringMap<Bytes>& files);
+Bytes MakeZip(const StringMap<Bytes>& files, Compression compression = Compression::Deflate);
 
 }  // namespace fenmo

@@ -1,0 +1,165 @@
+// The programs together, as a studio runs them.
+
+#include <csignal>
+
+#include "crypto/digest.h"
+#include "support/fixture.h"
+#include "support/nginx.h"
+#include "support/update_site.h"
+#include "update/file_list_format.h"
+
+namespace fenmo {
+namespace {
+
+StringMap<std::string> DigestsOf(const fs::path& folder) {
+  StringMap<std::string> digests;
+  for (const std::string& name : ListFiles(folder)) digests[name] = Md5HexOfFile(folder / name);
+  return digests;
+}
+
+class Publishing : public testing::Test {
+ protected:
+  void SetUp() override {
+    PutFile(app / "StreamingAssets/config.txt", ConfigText(site.Config()));
+    site.Put("lua/Main.lua", "function Main() print(require 'Game/words') LuaHelper.GetGameManager():QuitGame() end");
+    Say("shipped");
+  }
+
+  void Say(const std::string& word) const {
+    site.Put("lua/Game/words.lua", fmt::format("return 'says {}'", word));
+  }
+
+  std::vector<std::string> Game() const {
+    return {BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--fixed-step", "0.02"};
+  }
+
+  std::string Play(const std::vector<std::string>& environment = {}) const {
+    Program game(Game(), environment);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    return game.Output();
+  }
+
+  int Pack(std::vector<std::string> options) const {
+    const fs::path sources = site.Folder().parent_path();
+    options.insert(options.begin(),
+                   {BuiltProgram("fenmo-pack"), "--lua", sources / "lua", "--assets", sources / "assets"});
+    return Program(options).Wait();
+  }
+
+  UpdateSite site;
+  TempFolder folder;
+  const fs::path app = folder / "app";
+  const fs::path user = folder / "user";
+};
+
+TEST_F(Publishing, PlayersFetchFromNginxOnlyWhatHasChanged) {
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  Nginx nginx(site.Folder());
+  site.OfferVersion({{"url", nginx.Url()}});
+  size_t logged = 0;
+  auto newRequests = [&] {
+    std::string log = nginx.AccessLog();
+    return log.substr(std::exchange(logged, log.size()));
+  };
+  auto rangeOf = [&](std::string_view name) {
+    FileEntities list = DecodeFileList(ReadFile(site.Folder() / "version.txt"));
+    auto entry = *std::ranges::find(list, name, &FileEntity::fileName);
+    return fmt::format("/res_bundle_data.dat bytes={}-{} 206\n", entry->startPos, entry->endPos);
+  };
+
+  EXPECT_THAT(Play(), HasSubstr("says shipped"));
+  EXPECT_THAT(newRequests(), AllOf(HasSubstr(rangeOf("lua.zip")), HasSubstr(rangeOf("lua_game.zip")),
+                                   Not(HasSubstr(rangeOf("arts_boot.zip")))));
+  EXPECT_THAT(Play(), HasSubstr("says shipped"));
+  EXPECT_EQ(newRequests(), "/version_num.txt - 200\n");
+
+  Say("mended");
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says mended"));
+  EXPECT_EQ(newRequests(), "/version_num.txt - 200\n/version.txt - 200\n" + rangeOf("lua_game.zip"));
+}
+
+TEST_F(Publishing, AKillOrAQuitAtAnyStageLeavesWholeFilesAndTheNextStartFinishes) {
+  auto publish = [&](unsigned edition) {
+    for (unsigned i = 0; i < 12; ++i)
+      site.Put(fmt::format("assets/Arts/Set{}/data.bytes", i), Noise(100'000, edition * 100 + i));
+    Say(std::to_string(edition));
+    site.Publish();
+  };
+  site.Ship(app / "StreamingAssets");
+  publish(1);
+  Play();
+  fs::copy(user, folder / "before", fs::copy_options::recursive);
+  auto before = DigestsOf(user / "StreamingAssets");
+  publish(2);
+  Play();
+  auto after = DigestsOf(user / "StreamingAssets");
+
+  const std::pair<const char*, int> stops[] = {
+      {"start version 3", SIGKILL}, {"start version 4", SIGKILL},  {"start http request", SIGKILL},
+      {"OnFileComplete", SIGKILL},  {"ProcessVerify", SIGKILL},    {"校验压缩包结束", SIGKILL},
+      {"Decompress完毕", SIGKILL},  {"update finishend", SIGKILL}, {"start http request", SIGTERM},
+      {"OnFileComplete", SIGTERM},  {"DoVerify", SIGTERM},         {"校验压缩包结束", SIGTERM}};
+  for (auto [line, signal] : stops) {
+    SCOPED_TRACE(line);
+    fs::remove_all(user);
+    fs::copy(folder / "before", user, fs::copy_options::recursive);
+    Program game(Game());
+    ASSERT_TRUE(game.WaitForOutput(line)) << game.Output();
+    game.Signal(signal);
+    EXPECT_THAT(game.Wait(), testing::AnyOf(0, signal == SIGKILL ? 128 + SIGKILL : 0)) << game.Output();
+
+    auto left = DigestsOf(user / "StreamingAssets");
+    for (const auto& [name, digest] : after)
+      EXPECT_THAT(left[name], testing::AnyOf(before[name], digest)) << name;
+    EXPECT_THAT(Play(), HasSubstr("says 2"));
+    EXPECT_EQ(DigestsOf(user / "StreamingAssets"), after);
+  }
+}
+
+TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
+  site.Put("assets/Arts/Reef/map.txt", "coral");
+  for (const fs::path& out : {folder / "first", folder / "second"}) {
+    ASSERT_EQ(Pack({"--out", out / "app", "--site", out / "site", "--module", "2=arts_reef", "--module",
+                    "4=*_ree?"}),
+              0);
+  }
+  EXPECT_EQ(DigestsOf(folder / "first"), DigestsOf(folder / "second"));
+  EXPECT_EQ(ReadFile(folder / "first/app/init.txt"),
+            "StreamingAssets\r\narts_boot\r\nlua\r\nlua_game\r\nprefabs_loading_loadingpanel\r\nprefabs_"
+            "update_abnormalpanel\r\n");
+  EXPECT_FALSE(FileExists(folder / "first/app/arts_reef"));
+
+  const fs::path published = folder / "first/site";
+  Bytes combined = ReadFile(published / "res_bundle_data.dat");
+  for (const auto& entry : DecodeFileList(ReadFile(published / "version.txt"))) {
+    EXPECT_EQ(entry->module, entry->fileName == "arts_reef.zip" ? 6 : 0);
+    EXPECT_EQ(Md5HexOfFile(published / entry->fileName), entry->md5);
+    EXPECT_EQ(Md5Hex(combined.substr(entry->startPos, entry->endPos - entry->startPos + 1)), entry->md5);
+  }
+  for (const char* rule : {"2=lua*", "2=nothing", "arts_reef"})
+    EXPECT_EQ(Pack({"--site", published, "--module", rule}), 1) << rule;
+}
+
+TEST_F(Publishing, TheDevelopmentServerUpdatesAPlayerOverHttps) {
+  ASSERT_EQ(Pack({"--out", app / "StreamingAssets"}), 0);
+  Say("served");
+  ASSERT_EQ(Pack({"--site", folder / "site"}), 0);
+
+  Program server(
+      {BuiltProgram("fenmo-devserver"), "--site", folder / "site", "--certificate", folder / "trust.pem"});
+  ASSERT_TRUE(server.WaitForOutput(" game="));
+  std::string ready = server.Output();
+  std::string url = fmt::format("https://127.0.0.1:{}/game_manager/GMServlet",
+                                std::stoi(ready.substr(ready.find('=') + 1)));
+  StringMap<std::string> config = site.Config();
+  config["UpdateUrl"] = config["CheckStopServerUrl"] = url;
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+
+  EXPECT_THAT(Play({"SSL_CERT_FILE=" + (folder / "trust.pem").string()}),
+              AllOf(HasSubstr("says served"), Not(HasSubstr("error: "))));
+}
+
+}  // namespace
+}  // namespace fenmo

@@ -1,0 +1,181 @@
+#include "crypto/digest.h"
+#include "host/app_const.h"
+#include "host/util/data_paths.h"
+#include "support/fixture.h"
+#include "support/http_server.h"
+#include "update/file_list_format.h"
+#include "update/get_update_files_task.h"
+#include "update/update_manager.h"
+
+namespace fenmo {
+namespace {
+
+using namespace std::string_literals;
+
+struct Listed {
+  std::string name;
+  std::string check;
+  int module = 0;
+};
+
+// Each package's file holds its name.
+Bytes ListOf(const std::vector<Listed>& packages) {
+  FileEntities entries;
+  for (const Listed& package : packages) {
+    FileEntity& entry = *entries.emplace_back(std::make_shared<FileEntity>());
+    entry.fileName = package.name;
+    entry.check = package.check;
+    entry.module = package.module;
+    entry.md5 = Md5Hex(package.name);
+    entry.size = 100;
+  }
+  return EncodeFileList(entries);
+}
+
+std::string Summary(const FileEntities& entries) {
+  std::string text;
+  for (const auto& entry : entries)
+    text += fmt::format("{}{}:{}", text.empty() ? "" : " ", entry->fileName, entry->check);
+  return text;
+}
+
+TEST(FileListFormat, ReadsAndWritesTheDocumentedBytes) {
+  const Bytes list = "\1\0\0\0"s + "\7鱼.zip" + "\2ab" + "\1\2\0\0\1\0\0\0"s + "\xAC\2" +
+                     std::string(300, 'c') + "\6\0\0\0"s + "\x10\0\0\0"s + "\xFF\xFF\xFF\xFF";
+  FileEntities entries = DecodeFileList(list + "ignored");
+  ASSERT_EQ(entries.size(), 1);
+  const FileEntity& entry = *entries[0];
+  EXPECT_EQ(std::tuple(entry.fileName, entry.md5, entry.size, entry.check.size(), entry.module,
+                       entry.startPos, entry.endPos),
+            std::tuple("鱼.zip", "ab", 0x100000201, 300, 6, 16, 0xFFFFFFFF));
+  EXPECT_EQ(EncodeFileList(entries), list);
+
+  for (size_t size = 0; size < list.size(); ++size)
+    EXPECT_ANY_THROW(DecodeFileList(list.substr(0, size))) << size;
+  EXPECT_TRUE(DecodeFileList("\xFF\xFF\xFF\xFF").empty());
+  EXPECT_ANY_THROW(DecodeFileList("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\xFF\x0F"));
+  for (const char* name : {"/etc/a.zip", "../a.zip", "b\\..\\..\\a.zip", "C:a.zip", ""}) {
+    EXPECT_THAT(ErrorOf([&] { DecodeFileList(ListOf({{name}})); }), HasSubstr("not a name within")) << name;
+  }
+}
+
+class Catalogue : public EngineTest {
+ protected:
+  void SetUp() override {
+    StartEngine();
+    AppConst::UpdateMode = true;
+    data = Util::DataPath();
+    CreateFolder(data);
+  }
+
+  std::shared_ptr<GetUpdateFilesTask> Compare(const std::string& tag) {
+    auto task = std::make_shared<GetUpdateFilesTask>(server.Url(), Util::DataZipPath(), tag);
+    int completions = 0;
+    task->OnCompelete = [&](const auto& error) { completions += error == task->error; };
+    SceneObject::Create("Runner").GetTransform().StartRoutine(task->Completion());
+    EXPECT_TRUE(RunUntil([&] { return task->isFinish; }));
+    EXPECT_EQ(completions, 1);
+    return task;
+  }
+
+  std::string Installed() const { return Summary(DecodeFileList(ReadFile(data / "version.txt"))); }
+
+  HttpServer server;
+  fs::path data;
+};
+
+TEST_F(Catalogue, ScriptsReadListsAndAskWhatIsPending) {
+  PutFile(data / "list", ListOf({{"a.zip", "1", 6}, {"A.zip", "1", 1}, {"a.zip", "2", 6}}));
+  EXPECT_EQ(
+      Lua(R"(
+    list = UpdateManager.ParseVersion(Util.LoadData("list"), "http://site")
+    local first = list.Values[1]
+    return list.Count, first.check, first.fileUrl, first.filePath, first.savePath)"),
+      fmt::format("2, 2, http://site/a.zip, {}/a.zip, {}", Util::DataZipPath().string(), data.string()));
+  EXPECT_EQ(TakeErrors(), "ParseVersion fileName AlreadyExist = a.zip\n");
+
+  EXPECT_EQ(Lua(R"(
+    local catalogue = UpdateManager.Instance
+    for _, name in ipairs(list.Keys) do catalogue:InsertUpdateBundle(name, list:Get(name)) end
+    catalogue.percent = 0.5
+    return catalogue:NeedUpdate(0), catalogue:NeedUpdate(4), catalogue:NeedUpdate(8),
+           catalogue:GetUpdateModuleAssetsSize(3), #catalogue:GetModuleFileEntity(2), catalogue.percent)"),
+            "false, true, false, 200, 1, 0");
+  EXPECT_THAT(LuaError("UpdateManager.Instance:InsertUpdateBundle('b', nil)"),
+              HasSubstr("needs a FileEntity"));
+
+  PutFile(data / "version.txt", "precious");
+  Lua("UpdateManager.Instance:Complete(0)");
+  EXPECT_THAT(TakeErrors(), HasSubstr("run the version check first"));
+  EXPECT_EQ(ReadFile(data / "version.txt"), "precious");
+}
+
+TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
+  PutFile(data / "version.txt", ListOf({{"same.zip", "1"},
+                                        {"changed.zip", "1"},
+                                        {"waiting.zip", "1"},
+                                        {"gone.zip", "1"},
+                                        {"whole.zip", "1", 2},
+                                        {"lost.zip", "1", 2},
+                                        {"moved.zip", "1", 2}}));
+  server.Serve("/version.txt", {ListOf({{"same.zip", "1"},
+                                        {"changed.zip", "2"},
+                                        {"waiting.zip", "2"},
+                                        {"new.zip", "1"},
+                                        {"whole.zip", "1", 2},
+                                        {"lost.zip", "1", 2},
+                                        {"moved.zip", "2", 4},
+                                        {"fresh.zip", "1", 8}})});
+  PutFile(data / "whole", "");
+  PutFile(Util::DataZipPath() / "changed.zip", "half a downl");
+  for (const char* name : {"waiting.zip", "new.zip"}) PutFile(Util::DataZipPath() / name, name);
+
+  auto task = Compare("tag");
+  UpdateManager& catalogue = UpdateManager::Instance();
+  EXPECT_EQ(Summary(task->updateFiles), "changed.zip:2 new.zip:1");
+  EXPECT_EQ(Summary(task->needUncompressFiles), "changed.zip:2 waiting.zip:2 new.zip:1");
+  EXPECT_EQ(task->totalSize, 200);
+  EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "lost.zip:1 moved.zip:2 fresh.zip:1");
+
+  const std::string base = "same.zip:1 changed.zip:2 waiting.zip:2 new.zip:1";
+  catalogue.Complete(0);
+  EXPECT_EQ(Installed(), "whole.zip:1 lost.zip:1 moved.zip:1 " + base);
+  catalogue.Complete(4);
+  EXPECT_EQ(Installed(), "whole.zip:1 lost.zip:1 " + base + " moved.zip:2");
+  catalogue.Complete(8);
+  EXPECT_EQ(Installed(), "whole.zip:1 lost.zip:1 moved.zip:2 " + base + " fresh.zip:1");
+  EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "lost.zip:1");
+}
+
+TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
+  const Bytes list = ListOf({{"a.zip", "1"}});
+  server.Serve("/version.txt", {list});
+  auto fetches = [&](const std::string& tag) {
+    size_t before = server.Requests().size();
+    EXPECT_EQ(Summary(Compare(tag)->updateFiles), "a.zip:1");
+    return server.Requests().size() > before;
+  };
+  EXPECT_TRUE(fetches("1"));
+  EXPECT_FALSE(fetches("1"));
+  EXPECT_TRUE(fetches("1\n"));
+  for (const char* file : {"version_remote.txt", "version_num.txt"}) {
+    fs::remove(data / file);
+    EXPECT_TRUE(fetches("1\n")) << file;
+    WriteFile(data / file, "??");
+    EXPECT_TRUE(fetches("1\n")) << file;
+  }
+  WriteFile(data / "version.txt", "??");
+  EXPECT_FALSE(fetches("1\n"));
+  // From the year 1 to 2020.
+  EXPECT_GT(std::stoll(server.Requests()[0].fields["t"]), 637'000'000'000'000'000);
+
+  for (const HttpReply& reply : {HttpReply{"<html>Sign in</html>"}, HttpReply{list, 500}}) {
+    server.Serve("/version.txt", reply);
+    EXPECT_TRUE(Compare("2")->error);
+    EXPECT_THAT(TakeErrors(), HasSubstr("GetUpdateFilesTask = "));
+    EXPECT_EQ(ReadFile(data / "version_remote.txt") + ReadFile(data / "version_num.txt"), list + "1\n");
+  }
+}
+
+}  // namespace
+}  // namespace fenmo

@@ -1,0 +1,114 @@
+#include "pack/packages.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "crypto/digest.h"
+#include "engine/assets/zip.h"
+#include "host/app_const.h"
+#include "update/file_list_format.h"
+
+namespace fenmo::pack {
+namespace {
+
+bool Matches(const std::string& pattern, const Package& package) {
+  return fnmatch(pattern.c_str(), package.bundle.c_str(), 0) == 0;
+}
+
+void RequireMatch(const std::string& pattern, const Packages& packages) {
+  if (std::ranges::none_of(packages, std::bind_front(Matches, pattern))) {
+    throw Error("no bundle matches \"{}\": the bundle of \"Arts/Reef\" is named \"arts_reef\"", pattern);
+  }
+}
+
+std::string FileNameOf(const Package& package) { return package.bundle + ".zip"; }
+
+// The packages lie in the combined file end to end.
+Bytes FileListOf(const Packages& packages) {
+  FileEntities entries;
+  uint64_t position = 0;
+  for (const Package& package : packages) {
+    FileEntity& entry = *entries.emplace_back(std::make_shared<FileEntity>());
+    entry.fileName = FileNameOf(package);
+    entry.md5 = Md5Hex(package.archive);
+    entry.size = std::ssize(package.archive);
+    entry.check = package.check;
+    entry.module = package.module;
+    entry.startPos = position;
+    position += package.archive.size();
+    if (position - 1 > UINT32_MAX) throw Error("the packages exceed the 4 GiB that a file list can address");
+    entry.endPos = position - 1;
+  }
+  return EncodeFileList(entries);
+}
+
+// The tag goes last, so that it never announces what is not there yet.
+void WriteListAndTag(ByteView list, const fs::path& folder) {
+  ReplaceFile(folder / AppConst::HotresVersion, list);
+  ReplaceFile(folder / AppConst::HotresVersionNum, Md5Hex(list));
+}
+
+}  // namespace
+
+ModuleRule ModuleRule::Parse(std::string_view text) {
+  size_t equals = text.find('=');
+  int mask = ParseNumber<int>(text.substr(0, equals)).value_or(0);
+  if (equals == text.npos || mask == 0)
+    throw Error("\"{}\" is not MASK=PATTERN, such as \"4=arts_reef*\"", text);
+  return {mask, std::string(text.substr(equals + 1))};
+}
+
+Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleRule>& rules) {
+  Packages packages;
+  for (const auto& [name, content] : bundles) {
+    // A bundle is compressed already.
+    Package& package =
+        packages.emplace_back(Package{name, MakeZip({{name, content}}, Compression::None), Md5Hex(content)});
+    for (const ModuleRule& rule : rules) package.module |= Matches(rule.pattern, package) ? rule.mask : 0;
+    if (package.module != 0 && (name == AppConst::AssetDir || name == AppConst::InitLuaBundle)) {
+      throw Error("start-up needs the bundle \"{}\", so no module's pattern may match it", name);
+    }
+  }
+  for (const ModuleRule& rule : rules) RequireMatch(rule.pattern, packages);
+  return packages;
+}
+
+void WriteSite(const Packages& packages, const fs::path& folder) {
+  Bytes list = FileListOf(packages);
+  CreateFolder(folder);
+  FileReplacement combined(folder / AppConst::BundleDataName);
+  for (const Package& package : packages) {
+    ReplaceFile(folder / FileNameOf(package), package.archive);
+    combined.Write(package.archive);
+  }
+  combined.Commit();
+  WriteListAndTag(list, folder);
+}
+
+void WritePackagedData(Packages packages, const fs::path& folder, const std::vector<std::string>& only) {
+  for (const std::string& pattern : only) RequireMatch(pattern, packages);
+  auto isLeftOut = [&](const Package& package) {
+    auto matches = [&](const std::string& pattern) { return Matches(pattern, package); };
+    return !only.empty() && package.bundle != AppConst::AssetDir && std::ranges::none_of(only, matches);
+  };
+
+  CreateFolder(folder);
+  std::string names;
+  for (const Package& package : packages) {
+    if (package.module != 0 || isLeftOut(package)) {
+      fs::remove(folder / package.bundle);
+    } else {
+      ReplaceFile(folder / package.bundle, ZipReader(package.archive, FileNameOf(package)).Read(0));
+      names += package.bundle + "\r\n";
+    }
+  }
+  ReplaceFile(folder / AppConst::InitFile, names);
+  // The modules stay listed: while the server has the same tag, this list stands for the server's.
+  std::erase_if(packages, isLeftOut);
+  WriteListAndTag(FileListOf(packages), folder);
+}
+
+}  // namespace fenmo::pack

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/files.h"
+#include "base/strings.h"
+
+// From bundles to what an update server and an application carry. The same input gives the same bytes.
+namespace fenmo::pack {
+
+// Puts the bundles whose names match a shell pattern into the modules of a mask.
+struct ModuleRule {
+  int mask = 0;
+  std::string pattern;
+
+  // From "4=arts_reef*".
+  static ModuleRule Parse(std::string_view text);
+};
+
+// One bundle in a zip archive of its own, so that a change to it downloads nothing else.
+struct Package {
+  std::string bundle;
+  Bytes archive;
+  // The bundle's MD5.
+  std::string check;
+  int module = 0;
+};
+
+using Packages = std::vector<Package>;
+
+// Raises an Error for a rule that matches nothing, or that would take a bundle which start-up needs.
+Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleRule>& rules = {});
+
+// The packages, the combined resource file, the file list and its tag, for any static server.
+void WriteSite(const Packages& packages, const fs::path& folder);
+
+// The base bundles, "init.txt", the file list and its tag, for an application's "StreamingAssets". With
+// `only`, the application carries just the manifest and the bundles that match one of these patterns, and
+// its first start downloads the rest.
+void WritePackagedData(Packages packages, const fs::path& folder, const std::vector<std::string>& only = {});
+
+}  // namespace fenmo::pack
