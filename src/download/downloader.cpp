@@ -29,7 +29,7 @@ void Downloader::Start() {
 void Downloader::Update() {
   if (!m_isDownloading) return;
   for (const auto& request : m_downloadingList) request->Update();
-  m_config.OnProgress(m_downloadSize);
+  m_config.OnProgressProc(m_downloadSize);
 }
 
 void Downloader::Stop() {
@@ -54,7 +54,7 @@ void Downloader::StartNextRequest() {
       return request->Start(isRetry);
     }
     ++m_errorCount;
-    m_config.OnFileError("", m_config.integrationFileName.value_or(""), data.FailedReason, data.SavePath);
+    m_config.OnFileErrorProc("", m_config.integrationFileName.value_or(""), data.FailedReason, data.SavePath);
   }
 }
 
@@ -64,10 +64,10 @@ void Downloader::OnProcess(const Request& request, DownloadData& data) {
 
   if (data.Status == DownloadStatus::SUCCESS) {
     ++m_successCount;
-    m_config.OnFileComplete(request.FilePath(), std::exchange(data.Buff, {}), data.SavePath);
+    m_config.OnFileCompleteProc(request.FilePath(), std::exchange(data.Buff, {}), data.SavePath);
   } else if (data.Status == DownloadStatus::FAILED) {
     ++m_errorCount;
-    m_config.OnFileError(request.Url(), request.FilePath(), data.FailedReason, data.SavePath);
+    m_config.OnFileErrorProc(request.Url(), request.FilePath(), data.FailedReason, data.SavePath);
   } else {
     m_retryQueue.push_back(&data);
   }
@@ -78,7 +78,7 @@ void Downloader::OnProcess(const Request& request, DownloadData& data) {
 void Downloader::CheckIsDone() {
   if (!m_isDownloading || m_errorCount + m_successCount < records_.size()) return;
   m_isDownloading = false;
-  m_config.OnComplete(m_errorCount == 0);
+  m_config.OnCompleteProc(m_errorCount == 0);
 }
 
 }  // namespace fenmo

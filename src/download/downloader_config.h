@@ -15,6 +15,12 @@ struct DownloaderConfig {
   using Text = const std::string&;
   using Md5List = std::vector<std::optional<std::string>>;
 
+  // In these `fileName` is the remote file and `savePath` the package's name. `buff` lasts for the call.
+  using OnProgressEvent = Signal<int64_t /*size*/>;
+  using OnFileCompleteEvent = Signal<Text /*fileName*/, ByteView /*buff*/, Text /*savePath*/>;
+  using OnFileErrorEvent = Signal<Text /*url*/, Text /*fileName*/, Text /*reason*/, Text /*savePath*/>;
+  using OnCompleteEvent = Signal<bool /*isSucces*/>;
+
   DownloaderConfig(std::string httpHost, int retryCount, std::vector<std::string> fileNames);
 
   // With its closing "/".
@@ -30,11 +36,20 @@ struct DownloaderConfig {
 
   void SetMD5(Md5List md5s) { Md5s = std::move(md5s); }
 
-  // In these `fileName` is the remote file and `savePath` the package's name. `buff` lasts for the call.
-  Signal<int64_t /*size*/> OnProgress;
-  Signal<Text /*fileName*/, ByteView /*buff*/, Text /*savePath*/> OnFileComplete;
-  Signal<Text /*url*/, Text /*fileName*/, Text /*reason*/, Text /*savePath*/> OnFileError;
-  Signal<bool /*isSucces*/> OnComplete;
+  OnProgressEvent OnProgress;
+  OnFileCompleteEvent OnFileComplete;
+  OnFileErrorEvent OnFileError;
+  OnCompleteEvent OnComplete;
+
+  // A listener's error is logged, and the download goes on.
+  void OnProgressProc(int64_t size) const { OnProgress(size); }
+  void OnFileCompleteProc(Text fileName, ByteView buff, Text savePath) const {
+    OnFileComplete(fileName, buff, savePath);
+  }
+  void OnFileErrorProc(Text url, Text fileName, Text reason, Text savePath) const {
+    OnFileError(url, fileName, reason, savePath);
+  }
+  void OnCompleteProc(bool isSucces) const { OnComplete(isSucces); }
 };
 
 }  // namespace fenmo

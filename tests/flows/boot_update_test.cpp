@@ -62,6 +62,11 @@ TEST_F(BootUpdate, AsksTheServicesInTurnAndRunsTheDownloadedScripts) {
   EXPECT_EQ(site.server.Requests().size(), 1);
   Press("confirm2");
 
+  auto showsProgress = [] {
+    return Panel() && PartOf<Text>(*Panel(), "update/progress").GetText() == "100%";
+  };
+  ASSERT_TRUE(RunUntil([&] { return showsProgress() || GameManager::initialize; }));
+  EXPECT_TRUE(showsProgress() && ChildOf(*Panel(), "update").ActiveSelf());
   EXPECT_EQ(Edition(), "2");
   using Fields = StringMap<std::string>;
   EXPECT_EQ(site.server.Requests()[0].fields, (Fields{{"cmd", "stop_notify"}, {"param", ""}}));
