@@ -19,6 +19,9 @@ void Sprites(benchmark::State& state) {
     object.AddComponent<SpriteRenderer>().sprite = sprite;
   }
 
+  // The first picture also makes the context and compiles the shader.
+  RenderCamera(camera);
+  camera.targetTexture->Pixels();
   for (auto _ : state) {
     RenderCamera(camera);
     camera.targetTexture->Pixels();

@@ -1,0 +1,38 @@
+#include <SDL_image.h>
+
+#include "support/fixture.h"
+#include "support/pixels.h"
+
+namespace fenmo {
+namespace {
+
+Bytes RedJpeg(int width, int height) {
+  TempFolder folder;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+  IMG_SaveJPG(surface, (folder / "red.jpg").c_str(), 95);
+  SDL_FreeSurface(surface);
+  return ReadFile(folder / "red.jpg");
+}
+
+TEST(Picture, ReadsJpegAndOnlyAsAnAssetSvgWithTheBottomRowFirst) {
+  Picture photo = Picture::Decode(RedJpeg(3, 2));
+  EXPECT_EQ(BoundsOfPixels(photo, IsColor("#ff0000")), (Rect{0, 0, 3, 2}));
+
+  const char* drawing = R"(<svg width="4" height="4"><rect width="4" height="1" fill="#00ff00"/></svg>)";
+  EXPECT_EQ(BoundsOfPixels(Picture::DecodeAsset(drawing), IsColor("#00ff00")), (Rect{0, 3, 4, 1}));
+  EXPECT_THAT(ErrorOf([&] { Picture::Decode(drawing); }), HasSubstr("neither PNG nor JPEG"));
+}
+
+TEST(Picture, RefusesAnAbsurdSizeBeforeAllocatingIt) {
+  Bytes png = PngOf({"w"}).replace(16, 8, Bytes("\0\0\xea\x60\0\0\xea\x60", 8));
+  Bytes jpeg = RedJpeg(3, 2);
+  jpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\xea\x60\xea\x60");
+  for (const Bytes& file : {png, jpeg}) {
+    EXPECT_THAT(ErrorOf([&] { Picture::Decode(file); }), HasSubstr("cannot be 60000 by 60000"));
+    EXPECT_THAT(ErrorOf([&] { Picture::Decode(file.substr(0, 20)); }), HasSubstr("cannot decode"));
+  }
+}
+
+}  // namespace
+}  // namespace fenmo
