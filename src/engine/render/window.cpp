@@ -90,3 +90,8 @@ void CloseGraphicsContext() {
 }
 
 }  // namespace fenmo
+
+#ifdef __SANITIZE_THREAD__
+// The software rasteriser orders its threads with atomics that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+#endif
