@@ -1,5 +1,6 @@
 #include "download/install.h"
 #include "download/plexa_download_comp.h"
+#include "download/res_download_comp.h"
 #include "lua/bind.h"
 
 namespace fenmo {
@@ -15,6 +16,28 @@ void BindDownload() {
       .Field("onCompelete", &PlexaDownloadComp::onCompelete)
       .Method("CreateWebRequest", &PlexaDownloadComp::CreateWebRequest)
       .Method("Download", &PlexaDownloadComp::Download);
+
+  lua::Class<ResDownloadComp, Component>("ResDownloadComp")
+      .Function("ResDownload", &ResDownloadComp::ResDownload)
+      .Field("updateting", &ResDownloadComp::updateting)
+      .Field("needUpdate", &ResDownloadComp::needUpdate)
+      .Field("decompressing", &ResDownloadComp::decompressing)
+      .Field("onStartDownload", &ResDownloadComp::onStartDownload)
+      .Field("onDownloadFailed", &ResDownloadComp::onDownloadFailed)
+      .Field("onStartCompress", &ResDownloadComp::onStartCompress)
+      .Field("onVerifyFailed", &ResDownloadComp::onVerifyFailed)
+      .Field("onCompressFailed", &ResDownloadComp::onCompressFailed)
+      .Field("onFinished", &ResDownloadComp::onFinished)
+      .Method("StartDownload", &ResDownloadComp::StartDownload)
+      .Method("DownloadWithFiles", &ResDownloadComp::DownloadWithFiles)
+      .Method("DownloadWithArray", &ResDownloadComp::DownloadWithFiles)
+      .Method("GetProgress", &ResDownloadComp::GetProgress)
+      .Method("Stop", &ResDownloadComp::Stop);
+
+  lua::Class<PackageDownload>("PackageDownload")
+      .ReadOnly("url", &PackageDownload::url)
+      .ReadOnly("path", &PackageDownload::path)
+      .ReadOnly("error", &PackageDownload::error);
 }
 
 }  // namespace fenmo

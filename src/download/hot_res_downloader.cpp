@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/scope_exit.h"
+#include "download/package_file.h"
 #include "engine/core/clock.h"
 #include "host/app_const.h"
 #include "host/log.h"
@@ -95,18 +96,9 @@ DownloaderConfig HotResDownloader::MakeConfig() {
 
 void HotResDownloader::OnFileCompleteFun(ByteView buff, const std::string& savePath) {
   LOG::Log("OnFileComplete {0}", savePath);
-  const char* label = "写入失败:";
-  try {
-    std::optional<fs::path> target = ResolveUnder(m_saveFilePath, savePath);
-    if (!target) throw Error("\"{}\" is not a name within a folder", savePath);
-    if (FileExists(*target)) fs::remove(*target);
-    File file(*target, File::Mode::Overwrite);
-    label = "写入失败2:";
-    file.Write(buff);
-  } catch (const std::exception& error) {
-    LogError("{}{}", label, error.what());
-    storedAll_ = false;
-  }
+  std::optional<fs::path> target = ResolveUnder(m_saveFilePath, savePath);
+  if (!target) LogError("写入失败:\"{}\" is not a name within a folder", savePath);
+  if (!target || StorePackage(*target, buff).has_value()) storedAll_ = false;
 }
 
 void HotResDownloader::UpdateProcess(int64_t currentSize) {

@@ -1,3 +1,4 @@
+#include "flows/asyn_load_scene.h"
 #include "flows/check_game_version.h"
 #include "flows/game_manager.h"
 #include "flows/install.h"
@@ -81,6 +82,15 @@ void BindFlows() {
       .Method("OnUpdateVersionFailed", &GameManager::OnUpdateVersionFailed)
       .Method("OnInitialize", &GameManager::OnInitialize)
       .Method("QuitGame", &GameManager::QuitGame);
+
+  lua::Class<AsynLoadScene, Component>("AsynLoadScene").Field("loadingSlider", &AsynLoadScene::loadingSlider);
+
+  lua::Table("AsynLoadSceneGlobe")
+      .Variable("nextSceneIndex", &AsynLoadSceneGlobe::nextSceneIndex)
+      .Variable("hotres", &AsynLoadSceneGlobe::hotres)
+      .Variable("loadhandler", &AsynLoadSceneGlobe::loadhandler)
+      .Function("StartAsynLoadSceneCoroutine", &AsynLoadSceneGlobe::StartAsynLoadSceneCoroutine)
+      .Function("StopAsynLoadSceneCoroutine", &AsynLoadSceneGlobe::StopAsynLoadSceneCoroutine);
 
   lua::Table("Tarnwick.LuaHelper")
       .Function("GetType", &LuaHelper::GetType)

@@ -1,6 +1,7 @@
 #include "flows/install.h"
 
 #include "flows/app_main.h"
+#include "flows/asyn_load_scene.h"
 #include "flows/game_manager.h"
 #include "flows/main_component.h"
 #include "flows/start_up_command.h"
@@ -9,7 +10,7 @@
 namespace fenmo {
 
 void InstallFlows() {
-  RegisterComponents<AppMain, GameManager, Main, WWWComp>();
+  RegisterComponents<AppMain, AsynLoadScene, GameManager, Main, WWWComp>();
   AppFacade::startUpCommand = CommandOf<StartUpCommand>;
 }
 

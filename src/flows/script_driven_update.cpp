@@ -1,5 +1,6 @@
 #include "flows/script_driven_update.h"
 
+#include "download/engine_choice.h"
 #include "download/hot_res_downloader.h"
 #include "engine/core/log.h"
 #include "host/app_const.h"
@@ -38,7 +39,9 @@ HotUpdate::Question ScriptDrivenUpdate::MobileDataQuestion(const std::string& me
 }
 
 RoutineOf<bool> ScriptDrivenUpdate::Download(FileEntities packages) {
-  return HotResDownloader::Download(std::move(packages));
+  RangeEngine rangeEngine = HotResDownloader::Download;
+  DownloadOutcome outcome = co_await DownloadWithChosenEngine(packages, packages, rangeEngine);
+  co_return outcome.succeeded;
 }
 
 void ScriptDrivenUpdate::UnloadBundles() { RequireManager<ResourceManager>().Clear(); }

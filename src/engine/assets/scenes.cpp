@@ -80,6 +80,14 @@ Handle<SceneLoad> LoadScene(std::string name) {
   return pending;
 }
 
+Handle<SceneLoad> LoadSceneAt(int index) {
+  if (index < 0 || index >= std::ssize(sceneNames)) {
+    throw Error("there is no scene {}: \"scenes\" in \"settings.json\" lists {}, counted from 0", index,
+                sceneNames.size());
+  }
+  return LoadScene(sceneNames[index]);
+}
+
 void LoadSceneNow(std::string name) {
   SceneLoad load(std::move(name));
   SceneLoader::Read(load);

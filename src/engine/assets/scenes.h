@@ -38,6 +38,8 @@ class SceneLoad final : public Object {
 
 // A later request takes the place of one that is still on its way.
 Handle<SceneLoad> LoadScene(std::string name);
+// The same by its place in the list of scenes. Raises an Error when there is no such place.
+Handle<SceneLoad> LoadSceneAt(int index);
 
 // For the first scene: no hook may be running. Raises an Error when it cannot be read.
 void LoadSceneNow(std::string name);

@@ -108,7 +108,7 @@ void WebRequest::Deliver(Transfer& transfer) {
   }
   for (Bytes& piece : news.pieces) {
     try {
-      if (auto onData = request ? request->onData : nullptr) onData(Bytes(std::move(piece)));
+      if (auto onData = request ? request->onData : nullptr) onData(std::move(piece));
     } catch (const std::exception& error) {
       if (request) request->Finish(WebError::Receiver, error.what());
     }

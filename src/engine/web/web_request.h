@@ -31,7 +31,7 @@ class WebRequest : public Object, public RequestOptions {
   std::function<void()> onHead;
   // Takes the body piece by piece, in place of Body(). What waits for the next frame is bounded: see
   // Transfer::backlogLimit. For a flow that no frame rate can slow, use a sink.
-  std::function<void(ByteView)> onData;
+  std::function<void(Bytes)> onData;
   // After every end but Abort.
   std::function<void()> onDone;
 
