@@ -53,6 +53,19 @@ TEST_F(Overlays, ErrorsOfAnyThreadAreShownOnceEachUntilOk) {
   EXPECT_EQ(RedText().width, firstWidth);
 }
 
+TEST_F(Overlays, TheWindowKeepsClicksFromTheScene) {
+  Spawn(R"({"name": "Wall", "components": [{"type": "Canvas"}, {"type": "Image"}, {"type": "Button"}]})");
+  Lua(R"(clicks = 0
+         Engine.SceneObject.Find("Wall"):GetComponent("Button"):AddClickListener(function() clicks = clicks + 1 end))");
+  AssertDialog::AssertMessageBox("sunk");
+  RunFrames(2);
+  Click(okButton);
+  EXPECT_EQ(Lua("return clicks"), "0");
+  RunFrames(2);
+  Click(okButton);
+  EXPECT_EQ(Lua("return clicks"), "1");
+}
+
 TEST_F(Overlays, TheWindowWaitsForLandscapeDrawsChineseAndScrolls) {
   SetScreen({1080, 1920});
   AssertDialog::AssertMessageBox("鱼鱼鱼鱼" + std::string(100, '\n') + "鱼");

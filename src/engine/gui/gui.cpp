@@ -36,6 +36,7 @@ void Gui::Label(const Rect& area, std::string_view text, const GuiStyle& style) 
 void Gui::Window(const Rect& area, const std::string& title, const GuiStyle& style,
                  const std::function<void()>& content) {
   auto styled = UseStyle(style, title);
+  GuiPass::Cover(area);
   ImGui::SetNextWindowPos(Pair(area.Min()));
   ImGui::SetNextWindowSize(Pair(area.Size()));
   ImGui::Begin(title.c_str(), nullptr,

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <bit>
 #include <span>
 
@@ -21,6 +22,7 @@ struct Piece {
 std::vector<GuiComponent*> members;
 std::unique_ptr<GuiFonts> fonts;
 std::vector<Piece> pieces;
+std::vector<Rect> covered;
 
 void Open() {
   ImGui::CreateContext();
@@ -71,8 +73,16 @@ void GuiPass::Join(GuiComponent& component) { members.push_back(&component); }
 void GuiPass::Leave(GuiComponent& component) { std::erase(members, &component); }
 GuiFonts& GuiPass::Fonts() { return *fonts; }
 
+void GuiPass::Cover(const Rect& area) { covered.push_back(area); }
+
+bool GuiPass::Covers(Vector2 point) {
+  point.y = Screen().height - point.y;
+  return std::ranges::any_of(covered, [point](const Rect& area) { return area.Contains(point); });
+}
+
 void GuiPass::Run() {
   pieces.clear();
+  covered.clear();
   if (members.empty()) return;
   if (!fonts) Open();
   FeedInput();

@@ -13,6 +13,11 @@ void Leave(GuiComponent& component);
 void Run();
 // Only while a pass runs.
 GuiFonts& Fonts();
+// Keeps the pointer from the scene under that area, until the next pass.
+void Cover(const Rect& area);
+
+// For a screen point, which counts from the bottom.
+bool Covers(Vector2 point);
 
 // Appends what the last pass made.
 void Draw(DrawList& list);

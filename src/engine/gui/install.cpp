@@ -1,6 +1,7 @@
 #include "engine/gui/install.h"
 
 #include "engine/gui/gui_pass.h"
+#include "engine/input/pointer.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/frame.h"
 
@@ -9,6 +10,7 @@ namespace fenmo {
 void InstallGui() {
   AddFrameSystem(Phase::Layout, GuiPass::Run);
   TopLayer().Add(GuiPass::Draw);
+  SetPointerCover(GuiPass::Covers);
   AddShutdownStep(GuiPass::Close);
 }
 

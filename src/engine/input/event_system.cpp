@@ -29,7 +29,9 @@ bool EventSystem::IsPointerOverUI() const {
   const auto& touches = Input::Touches();
   if (touches.empty() && Platform().IsMobile()) return false;
   auto pointer = pointers_.find(touches.empty() ? IdOf(MouseButton::Left) : touches.front().finger);
-  return pointer != pointers_.end() && pointer->second.data->hit.object;
+  if (pointer == pointers_.end()) return false;
+  const PointerData& data = *pointer->second.data;
+  return data.hit.object || IsCovered(data.position);
 }
 
 void EventSystem::Select(SceneObject* object) {

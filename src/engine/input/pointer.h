@@ -20,6 +20,9 @@ using PointerCaster = std::function<PointerHit(Vector2 screenPoint)>;
 
 // The caster stays for good. Those added first are asked first.
 void AddPointerCaster(PointerCaster caster);
+// For what lies over the whole scene and reads the input itself: where it covers, nothing is hit.
+void SetPointerCover(std::function<bool(Vector2 screenPoint)> covers);
+bool IsCovered(Vector2 screenPoint);
 PointerHit CastPointer(Vector2 screenPoint);
 
 // One finger or mouse button, as the handlers of its events see it. The event system changes it from

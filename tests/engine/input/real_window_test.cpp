@@ -1,0 +1,85 @@
+#include <csignal>
+
+#include "base/scope_exit.h"
+#include "close_request.h"
+#include "support/fixture.h"
+#include "support/program.h"
+
+namespace fenmo {
+namespace {
+
+// One above the other, around the middle of a window of 640 by 480.
+constexpr const char* form = R"({"components": [{"type": "Canvas"}], "children": [
+    {"name": "button", "rect": {"position": [0, 100], "size": [200, 40]},
+     "components": [{"type": "Image", "color": "#3080e0"}, {"type": "Button"}]},
+    {"name": "slider", "rect": {"size": [200, 40]},
+     "components": [{"type": "Image"}, {"type": "Slider", "fillRect": "fill", "maxValue": 10, "wholeNumbers": true}],
+     "children": [{"name": "fill", "rect": {"size": [0, 0]}, "components": [{"type": "Image", "color": "#30c060"}]}]},
+    {"name": "field", "rect": {"position": [0, -100], "size": [200, 40]},
+     "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "text"}],
+     "children": [{"name": "text", "rect": {"size": [190, 40]}, "components": [
+        {"type": "Text", "color": "#000000", "fontSize": 24, "alignment": "MiddleLeft"}]}]}]})";
+
+constexpr const char* script = R"lua(
+  Game = {CheckApplicationQuit = function() print("escape") end,
+          OnApplicationFocus = function() end, OnApplicationPause = function() end}
+  Network = {Unload = function() print("unloaded") end}
+  function Main()
+    local form = Engine.Instantiate(Engine.Load("Form"))
+    local function find(type) return form:GetComponentInChildren(type) end
+    find("Button"):AddClickListener(function() print("clicked at width " .. form.transform.sizeDelta.x) end)
+    find("Slider"):AddValueChangedListener(function(value) print("slid to " .. value) end)
+    find("InputField"):AddEndEditListener(function(text) print("typed " .. text .. ".") end)
+    local width
+    Engine.OnFrame(function()
+      if width == form.transform.sizeDelta.x or not Engine.EventSystem.current then return end
+      width = form.transform.sizeDelta.x
+      print("width " .. width)
+    end)
+  end)lua";
+
+TEST(RealWindow, AnswersAUserFromTheFirstClickToTheClose) {
+  TempFolder folder;
+  PutFile(folder / "app/StreamingAssets/config.txt", ConfigText());
+  PutFile(folder / "app/Builtin/Form.template.json", form);
+  PutFile(folder / "app/Fenmo/Lua/Main.lua", script);
+
+  // The server picks a free display, and prints its number when it is ready.
+  Program server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null"});
+  ScopeExit removeItsSocket([&] {
+    server.Signal(SIGTERM);
+    server.Wait();
+  });
+  ASSERT_TRUE(server.WaitForOutput("\n"));
+  const std::string display = ":" + std::string(Trim(server.Output()));
+  const std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
+  auto xdotool = [&](const std::string& commands) {
+    Program tool({"sh", "-c", "exec xdotool " + commands}, environment);
+    EXPECT_EQ(tool.Wait(), 0) << commands << ": " << tool.Output();
+    return std::string(Trim(tool.Output()));
+  };
+
+  Program game({BuiltProgram("fenmo"), folder / "app", "--user-dir", folder / "user", "--screen", "640x480"},
+               environment);
+  ASSERT_TRUE(game.WaitForOutput("width 640")) << game.Output();
+  const std::string window = xdotool("search --onlyvisible --pid " + std::to_string(game.Id()));
+
+  const std::pair<const char*, const char*> steps[] = {
+      {"windowfocus --sync {0} mousemove -w {0} 320 140 click 1", "clicked at width 640"},
+      {"mousemove -w {0} 260 240 mousedown 1 mousemove -w {0} 380 300 mouseup 1", "slid to 8"},
+      {"mousemove -w {0} 320 340 click 1 key F i s x BackSpace h Return", "typed Fish."},
+      {"key Escape", "escape"},
+      {"windowmove {0} 0 0 windowsize {0} 900 600", "width 900"},
+      {"mousemove -w {0} 450 200 click 1", "clicked at width 900"}};
+  for (auto [commands, answer] : steps) {
+    xdotool(fmt::format(fmt::runtime(commands), window));
+    ASSERT_TRUE(game.WaitForOutput(answer)) << answer << " is not in:\n" << game.Output();
+  }
+
+  RequestClose(display, std::stoul(window));
+  ASSERT_TRUE(game.WaitForOutput("unloaded")) << game.Output();
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
+}  // namespace
+}  // namespace fenmo
