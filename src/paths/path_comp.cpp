@@ -135,6 +135,7 @@ void PathComp::Step(double now) {
 }
 
 void PathComp::FollowPath(double dt) {
+  m_trans->PrefetchPlacement();
   m_runTime += dt;
   Vector3 point = m_pathCurve->UpateRunTime(m_runTime, m_pointID);
   Vector3 up = is2DPath ? Vector3() : m_trans->Up();

@@ -1,7 +1,6 @@
 #include "engine/physics/collision_world.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -9,33 +8,7 @@
 namespace fenmo {
 namespace {
 
-// The tree cannot hold infinities or NaN, so a collider beyond this is nowhere, and no ray is longer.
-constexpr float worldRadius = 1e7f;
-
-bool IsInWorld(Vector2 point) { return std::abs(point.x) < worldRadius && std::abs(point.y) < worldRadius; }
-
-b2AABB BoundsOf(const Outline& outline) {
-  Vector2 low = outline.center - outline.Reach();
-  Vector2 high = outline.center + outline.Reach();
-  return {{low.x, low.y}, {high.x, high.y}};
-}
-
 bool IsOn(const Collider2D& collider, LayerMask layers) { return layers & MaskOf(collider.Owner().Layer()); }
-
-// The tree calls its visitors by these names.
-template <class Visit>
-struct TreeVisitor {
-  bool QueryCallback(int proxy) {
-    visit(proxy);
-    return true;
-  }
-  float RayCastCallback(const b2RayCastInput&, int proxy) { return visit(proxy); }
-
-  Visit visit;
-};
-
-template <class Visit>
-TreeVisitor(Visit) -> TreeVisitor<Visit>;
 
 }  // namespace
 
@@ -47,18 +20,15 @@ CollisionWorld& CollisionWorld::Get() {
 void CollisionWorld::Add(Collider2D& collider) {
   collider.slot_ = bodies_.size();
   bodies_.push_back({.id = ++lastId_, .collider = &collider, .transform = &collider.GetTransform()});
-  touching_.reserve(bodies_.capacity());
-  touchedBefore_.reserve(bodies_.capacity());
-  begun_.reserve(bodies_.capacity());
+  contacts_.reserve(bodies_.capacity());
+  formerContacts_.reserve(bodies_.capacity());
   Refresh(collider);
 }
 
 void CollisionWorld::Remove(Collider2D& collider) {
   Body& body = bodies_[collider.slot_];
-  LeaveTree(body);
   body = bodies_.back();
   body.collider->slot_ = collider.slot_;
-  if (body.proxy != b2_nullNode) slotOfProxy_[body.proxy] = collider.slot_;
   bodies_.pop_back();
 }
 
@@ -67,75 +37,73 @@ void CollisionWorld::Refresh(Collider2D& collider) {
   body.offset = collider.offset_;
   body.extent = collider.GetExtent();
   body.isTrigger = collider.isTrigger_;
-  body.listens |= collider.Owner().GetComponent<TriggerListener>() != nullptr;
+  body.listens = collider.Owner().GetComponent<TriggerListener>() != nullptr;
   body.worldVersion.reset();
 }
 
-void CollisionWorld::FollowTransforms() {
-  for (Body& body : bodies_) {
-    uint32_t version = body.transform->WorldVersion();
-    if (std::exchange(body.worldVersion, version) != version) Place(body);
-  }
-}
-
-void CollisionWorld::Place(Body& body) {
-  const Matrix4& world = body.transform->LocalToWorld();
+void CollisionWorld::Body::FollowTransform() {
+  uint32_t version = transform->WorldVersion();
+  if (worldVersion == version) return;
+  worldVersion = version;
+  const Matrix4& world = transform->LocalToWorld();
   Vector2 x = world[0];
   Vector2 y = world[1];
-  Vector2 former = body.outline.center;
-  body.outline = {Vector2(world[3]) + x * body.offset.x + y * body.offset.y, x * body.extent.halfSize.x,
-                  y * body.extent.halfSize.y};
-  if (body.extent.radius > 0)
-    body.outline.radius = body.extent.radius * std::max(glm::length(world[0]), glm::length(world[1]));
-  if (!IsInWorld(glm::abs(body.outline.center) + body.outline.Reach())) return LeaveTree(body);
-
-  if (body.proxy == b2_nullNode) {
-    body.proxy = tree_.CreateProxy(BoundsOf(body.outline), nullptr);
-    if (body.proxy >= std::ssize(slotOfProxy_)) slotOfProxy_.resize(2 * body.proxy + 1);
-    slotOfProxy_[body.proxy] = &body - bodies_.data();
-  } else {
-    Vector2 step = body.outline.center - former;
-    tree_.MoveProxy(body.proxy, BoundsOf(body.outline), {step.x, step.y});
-  }
-}
-
-void CollisionWorld::LeaveTree(Body& body) {
-  if (body.proxy != b2_nullNode) tree_.DestroyProxy(std::exchange(body.proxy, b2_nullNode));
-}
-
-template <class Visit>
-void CollisionWorld::ForEachOverlapping(const Outline& outline, Visit visit) {
-  TreeVisitor visitor{[&](int proxy) {
-    const Body& other = bodies_[slotOfProxy_[proxy]];
-    if (&other.outline != &outline && outline.Overlaps(other.outline)) visit(other);
-  }};
-  tree_.Query(&visitor, BoundsOf(outline));
+  outline = {Vector2(world[3]) + x * offset.x + y * offset.y, x * extent.halfSize.x, y * extent.halfSize.y};
+  if (extent.radius > 0)
+    outline.radius = extent.radius * std::max(glm::length(world[0]), glm::length(world[1]));
+  bounds = outline.GetBounds();
+  inWorld = bounds.IsInWorld();
 }
 
 // All contacts are found before any is reported, since a listener may add and remove colliders.
 void CollisionWorld::Step() {
-  FollowTransforms();
-  touchedBefore_.swap(touching_);
-  touching_.clear();
-  begun_.clear();
-  for (Body& body : bodies_) {
-    if (body.listens) FindContacts(body);
+  formerContacts_.swap(contacts_);
+  FindContacts();
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    if (!std::ranges::binary_search(formerContacts_, contacts_[i].ids, {}, &Contact::ids))
+      Report(contacts_[i]);
   }
-  for (size_t i = 0; i < begun_.size(); ++i) Report(begun_[i]);
 }
 
-void CollisionWorld::FindContacts(Body& body) {
-  auto before = std::span(touchedBefore_).subspan(body.firstTouch, body.touchCount);
-  body.firstTouch = touching_.size();
-  if (body.proxy != b2_nullNode) {
-    ForEachOverlapping(body.outline, [&](const Body& other) {
-      if ((!body.isTrigger && !other.isTrigger) || other.transform == body.transform) return;
-      touching_.push_back(other.id);
-      if (std::ranges::find(before, other.id) == before.end())
-        begun_.push_back({body.collider, other.collider});
+void CollisionWorld::FindContacts() {
+  contacts_.clear();
+  listeners_.clear();
+  for (uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+    // A collider usually sits on a child of what moves, and the parent is known only once the child is here.
+    if (slot + 2 * prefetchDistance < bodies_.size()) {
+      bodies_[slot + 2 * prefetchDistance].transform->PrefetchPlacement();
+      if (const Transform* parent = bodies_[slot + prefetchDistance].transform->Parent())
+        parent->PrefetchPlacement();
+    }
+    Body& body = bodies_[slot];
+    body.FollowTransform();
+    if (body.listens && body.inWorld) listeners_.push_back({body.bounds, slot});
+  }
+  if (listeners_.empty()) return;
+
+  grid_.Fill(listeners_, 2 * UsualSize());
+  for (const Body& other : bodies_) {
+    if (!other.inWorld) continue;
+    grid_.ForEachOverlapping(other.bounds, [&](uint32_t slot) {
+      const Body& body = bodies_[slot];
+      if (body.transform == other.transform || !(body.isTrigger || other.isTrigger)) return;
+      if (body.outline.Overlaps(other.outline))
+        contacts_.push_back({{body.id, other.id}, body.collider, other.collider});
     });
   }
-  body.touchCount = touching_.size() - body.firstTouch;
+  std::ranges::sort(contacts_, {}, &Contact::ids);
+}
+
+// The median of a sample, so that one screen-wide bomb does not decide it.
+float CollisionWorld::UsualSize() const {
+  std::array<float, 15> sizes{};
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const Body& body = bodies_[i * bodies_.size() / sizes.size()];
+    if (body.inWorld)
+      sizes[i] = std::max(body.bounds.right - body.bounds.left, body.bounds.top - body.bounds.bottom);
+  }
+  std::ranges::sort(sizes);
+  return sizes[sizes.size() / 2];
 }
 
 // A collider that an earlier report has switched off or destroyed touches nothing any more.
@@ -150,44 +118,34 @@ void CollisionWorld::Report(Contact contact) {
 }
 
 Collider2D* CollisionWorld::OverlapPoint(Vector2 point, LayerMask layers) {
-  FollowTransforms();
-  if (!IsInWorld(point)) return nullptr;
+  const Outline dot{point};
+  const Bounds spot = dot.GetBounds();
   const Body* front = nullptr;
-  ForEachOverlapping({point}, [&](const Body& body) {
-    if (!IsOn(*body.collider, layers)) return;
+  for (Body& body : bodies_) {
+    body.FollowTransform();
+    if (!body.inWorld || !spot.Overlaps(body.bounds) || !IsOn(*body.collider, layers) ||
+        !dot.Overlaps(body.outline))
+      continue;
     if (!front || body.transform->Position().z < front->transform->Position().z) front = &body;
-  });
+  }
   return front ? front->collider : nullptr;
 }
 
 RaycastHit CollisionWorld::Raycast(Vector2 origin, Vector2 direction, float maxDistance, LayerMask layers) {
-  Vector3 heading = Normalized({direction, 0});
-  RaycastHit hit;
-  if (Collider2D* around = OverlapPoint(origin, layers)) {
-    hit.collider = around;
-    hit.point = {origin, 0};
-    hit.normal = -heading;
-    return hit;
-  }
+  Vector2 heading = Normalized({direction, 0});
+  if (Collider2D* around = OverlapPoint(origin, layers)) return {around, {origin, 0}, {-heading, 0}};
 
-  float length = std::min(maxDistance, worldRadius);
-  Vector2 end = origin + Vector2(heading) * length;
-  if (!IsInWorld(origin) || !(length > 0 && glm::distance(origin, end) > 0)) return hit;
-  float nearest = 1;
-  TreeVisitor visitor{[&](int proxy) {
-    const Body& body = bodies_[slotOfProxy_[proxy]];
-    auto crossing = IsOn(*body.collider, layers) ? body.outline.Cross(origin, end) : std::nullopt;
-    if (crossing && crossing->fraction <= nearest) {
-      nearest = crossing->fraction;
-      hit.collider = body.collider;
-      hit.distance = nearest * length;
-      hit.point = Vector3(origin, 0) + heading * hit.distance;
-      hit.normal = {crossing->normal, 0};
-    }
-    return nearest;
-  }};
-  tree_.RayCast(&visitor, {{origin.x, origin.y}, {end.x, end.y}, 1});
-  return hit;
+  RaycastHit nearest;
+  float length = std::min(maxDistance, Bounds::worldRadius);
+  if (!(length > 0) || heading == Vector2()) return nearest;
+  for (const Body& body : bodies_) {
+    if (!body.inWorld || !body.bounds.IsOnLine(origin, heading) || !IsOn(*body.collider, layers)) continue;
+    auto crossing = body.outline.Cross(origin, origin + heading * length);
+    if (!crossing) continue;
+    length *= crossing->fraction;
+    nearest = {body.collider, {origin + heading * length, 0}, {crossing->normal, 0}, length};
+  }
+  return nearest;
 }
 
 RaycastHit Raycast2D(Vector2 origin, Vector2 direction, float maxDistance, LayerMask layers) {

@@ -42,8 +42,6 @@ class Shape {
 }  // namespace
 
 bool Outline::Overlaps(const Outline& other) const {
-  Vector2 gap = glm::abs(center - other.center) - Reach() - other.Reach();
-  if (gap.x > 0 || gap.y > 0) return false;
   Shape mine(*this);
   Shape theirs(other);
   return b2TestOverlap(mine.Get(), 0, theirs.Get(), 0, mine.place, theirs.place);

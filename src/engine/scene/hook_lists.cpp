@@ -1,5 +1,6 @@
 #include "engine/scene/hook_lists.h"
 
+#include "base/prefetch.h"
 #include "engine/core/log.h"
 
 namespace fenmo {
@@ -11,6 +12,8 @@ struct HookList {
   size_t gaps = 0;
   int walkers = 0;
 };
+
+constexpr size_t usualComponentSize = 256;
 
 std::array<HookList, hookCount> lists;
 std::vector<Handle<Component>> pendingStarts;
@@ -49,6 +52,7 @@ void HookLists::Call(Hook hook, const std::function<void(Component&)>& call) {
   HookList& list = lists[static_cast<size_t>(hook)];
   ++list.walkers;
   for (size_t i = 0, count = list.components.size(); i < count; ++i) {
+    if (i + prefetchDistance < count) Prefetch(list.components[i + prefetchDistance], usualComponentSize);
     if (Component* component = list.components[i]) Guarded([&] { call(*component); });
   }
   --list.walkers;

@@ -128,7 +128,7 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-  rotation_ = glm::normalize(rotation);
+  rotation_ = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f ? rotation : glm::normalize(rotation);
   MarkWorldStale();
 }
 
@@ -177,10 +177,17 @@ void Transform::MarkWorldStale() {
 }
 
 void Transform::RebuildWorld() const {
-  glm::mat3 turn = glm::mat3_cast(rotation_);
-  Matrix4 local(Vector4(turn[0] * scale_.x, 0), Vector4(turn[1] * scale_.y, 0),
-                Vector4(turn[2] * scale_.z, 0), Vector4(position_, 1));
-  world_ = parent_ ? parent_->LocalToWorld() * local : local;
+  static const Matrix4 identity(1);
+  const Matrix4& parent = parent_ ? parent_->LocalToWorld() : identity;
+  auto inParent = [&](Vector3 axis) { return parent[0] * axis.x + parent[1] * axis.y + parent[2] * axis.z; };
+  // Column by column: the bottom row of a placement is known, and most children are not turned.
+  if (rotation_ == Quaternion()) {
+    for (int axis = 0; axis < 3; ++axis) world_[axis] = parent[axis] * scale_[axis];
+  } else {
+    glm::mat3 turn = glm::mat3_cast(rotation_);
+    for (int axis = 0; axis < 3; ++axis) world_[axis] = inParent(turn[axis] * scale_[axis]);
+  }
+  world_[3] = inParent(position_) + parent[3];
   worldStale_ = false;
   ++worldVersion_;
 }

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/raycast.h"
 #include "support/fixture.h"
@@ -61,6 +63,36 @@ TEST_F(PhysicsTest, AListenerMayDestroyAndMakeCollidersInTheMiddleOfAStep) {
   EXPECT_EQ(feeler.heard, "x");
 }
 
+TEST_F(PhysicsTest, ACrowdOfAllSizesMakesExactlyItsContacts) {
+  std::mt19937 random(1);
+  auto upTo = [&](float limit) { return std::uniform_real_distribution<float>(0, limit)(random); };
+  struct Disc {
+    Vector3 center;
+    float radius;
+    Feeler* feeler;
+  };
+  std::vector<Disc> discs;
+  for (int i = 0; i < 300; ++i) {
+    Disc disc{{upTo(80) - 40, upTo(80) - 40, 0}, i % 50 == 0 ? upTo(60) : upTo(2)};
+    Transform& transform =
+        Put(fmt::format("{},", i), R"("tag": "Disc")",
+            fmt::format(R"("CircleCollider2D", "isTrigger": true, "radius": {})", disc.radius));
+    transform.SetPosition(disc.center);
+    disc.feeler = i % 20 == 0 ? &transform.Owner().AddComponent<Feeler>() : nullptr;
+    discs.push_back(disc);
+  }
+  RunFrames(2);
+  for (const Disc& disc : discs) {
+    if (!disc.feeler) continue;
+    std::string touching;
+    for (const Disc& other : discs) {
+      if (&other != &disc && glm::distance(disc.center, other.center) < disc.radius + other.radius)
+        touching += fmt::format("{},", &other - discs.data());
+    }
+    EXPECT_EQ(disc.feeler->heard, touching);
+  }
+}
+
 TEST_F(PhysicsTest, RaysAndPointsFindTheNearest2DCollider) {
   Transform& box = Put("box", R"("position": [5, 0, 1], "rotation": [0, 180, 0])",
                        R"("BoxCollider2D", "size": [2, 6], "offset": [1, 0])");
@@ -93,7 +125,9 @@ TEST_F(PhysicsTest, RaysFindTheNearest3DCollider) {
   EXPECT_NEAR(hit.distance, 8, 1e-4);
   EXPECT_THAT(hit.normal, IsNear(Vector3(0, 0, -1)));
   EXPECT_THAT(Raycast({{3, 0, 0}, {0, 0, 1}}).point, IsNear(Vector3(3, 0, 16)));
-  EXPECT_FALSE(Raycast({{0, 0, 0}, {0, 0, -1}}));
+  EXPECT_EQ(Lua("return Engine.Physics.Raycast(Engine.Vector3(), Engine.Vector3(0, 0, -1)).collider"), "nil");
+  EXPECT_EQ(Lua("return Engine.Physics.Raycast(Engine.Vector3(0, 0, 30), Engine.Vector3(0, 0, -1)).distance"),
+            "5");
   box.Owner().SetActive(false);
   EXPECT_FALSE(Raycast({{0, 0, 0}, {0, 0, 1}}, 14));
 }
