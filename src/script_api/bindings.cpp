@@ -3,12 +3,16 @@
 #include "engine/toolkit/layout.h"
 #include "lua/bind.h"
 #include "lua/component_type.h"
+#include "lua/engine/raycast_hit.h"
 #include "script_api/bundle_assets.h"
 #include "script_api/drag_and_drop.h"
 #include "script_api/effect_placement.h"
 #include "script_api/effect_tweens.h"
 #include "script_api/event_trigger_listener.h"
+#include "script_api/geometry.h"
 #include "script_api/install.h"
+#include "script_api/lookup.h"
+#include "script_api/picking.h"
 #include "script_api/pools.h"
 #include "script_api/textures.h"
 #include "script_api/ui_events.h"
@@ -17,6 +21,27 @@
 
 namespace fenmo {
 namespace {
+
+void BindLookupAndGeometry() {
+  lua::Table("Tarnwick.Util")
+      .Function("Child", &Util::Child)
+      .Function("Child",
+                [](SceneObject& go, std::string_view path) { return Util::Child(go.GetTransform(), path); })
+      .Function("Peer", &Util::Peer)
+      .Function("Peer",
+                [](SceneObject& go, std::string_view path) { return Util::Peer(go.GetTransform(), path); })
+      .Function("ClearChild", &Util::ClearChild)
+      .Function("Check2DHit3D", &Util::Check2DHit3D)
+      .Function("GetColliderName", &Util::GetColliderName)
+      .Function("ScreenPointToWorldPointInRectangle", &Util::ScreenPointToWorldPointInRectangle)
+      .Function("Pos2DTo3D", &Util::Pos2DTo3D)
+      .Function("Pos3DTo2D", &Util::Pos3DTo2D)
+      .Function("IsPointerOverUIObject", &Util::IsPointerOverUIObject)
+      .Function("SetRectTransformHeight", &Util::SetRectTransformHeight)
+      .Function("Angle2D", &Util::Angle2D)
+      .Function("PointToOutScreen", &Util::PointToOutScreen)
+      .Function("GetHeiDongPoin", &Util::GetHeiDongPoin);
+}
 
 void BindEffects() {
   lua::Table("Tarnwick.Util")
@@ -158,6 +183,7 @@ void BindUiTweens() {
 }  // namespace
 
 void BindScriptApi() {
+  BindLookupAndGeometry();
   BindEffects();
   BindAssetsAndPools();
   BindUiObjects();
