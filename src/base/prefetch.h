@@ -8,7 +8,8 @@ namespace fenmo {
 constexpr size_t prefetchDistance = 8;
 
 // Asks for memory that is about to be used. It is only a hint: any address will do, null included.
-inline void Prefetch(const void* address, size_t bytes) {
+template <class T>
+void Prefetch(const T* address, size_t bytes = sizeof(T)) {
   constexpr size_t cacheLine = 64;
   auto start = reinterpret_cast<size_t>(address);
   for (size_t offset = 0; offset < bytes; offset += cacheLine) {

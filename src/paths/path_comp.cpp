@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/error.h"
+#include "base/prefetch.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "paths/path_mgr.h"
@@ -135,7 +136,7 @@ void PathComp::Step(double now) {
 }
 
 void PathComp::FollowPath(double dt) {
-  m_trans->PrefetchPlacement();
+  Prefetch(m_trans);
   m_runTime += dt;
   Vector3 point = m_pathCurve->UpateRunTime(m_runTime, m_pointID);
   Vector3 up = is2DPath ? Vector3() : m_trans->Up();

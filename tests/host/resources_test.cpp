@@ -1,5 +1,6 @@
 #include "pack/bundles.h"
 #include "support/fixture.h"
+#include "support/wav.h"
 
 namespace fenmo {
 namespace {
@@ -65,6 +66,28 @@ TEST_F(ResourcesTest, ItGoesOnWithoutAManifestAndNeverLeavesItsFolders) {
                 "resources:GetAssetBundle('a').name"),
             "nil, a");
   EXPECT_EQ(TakeErrors(), "update mode not load A, a\n");
+}
+
+TEST_F(ResourcesTest, ClearingLoadsTheSoundsThatAreInUse) {
+  Pack({{"Sounds/coin.wav", SteadyWav(100, 441)}});
+  EXPECT_EQ(Lua(R"(
+    resources:InitStartUp()
+    local coin = resources:LoadAudioClip("Sounds", "coin")
+    LuaHelper.GetSoundManager():PlayAudio(coin, 1, false, false)
+    coin:UnloadAudioData()
+    resources:Clear()
+    return coin.isAudioDataLoaded)"),
+            "true");
+}
+
+TEST_F(ResourcesTest, ThePathLibraryFindsItsFile) {
+  Pack({{"Arts/PathBin/paths.bytes", Bytes("_pat\0\0\0\0", 8)}});
+  constexpr auto load = "PathMgr.Instance:InitData() return PathMgr.Instance.IsInit";
+  Lua("resources:InitStartUp() AppConst.UpdateMode = false");
+  EXPECT_EQ(Lua(load), "false");
+  EXPECT_THAT(TakeErrors(), HasSubstr("不存在路径文件 arts/pathbin/paths \n"));
+  Lua("AppConst.UpdateMode = true");
+  EXPECT_EQ(Lua(load), "true");
 }
 
 TEST_F(ResourcesTest, OnlyForceClearEndsWhatScriptsStillHold) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/prefetch.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
@@ -71,9 +72,8 @@ void CollisionWorld::FindContacts() {
   for (uint32_t slot = 0; slot < bodies_.size(); ++slot) {
     // A collider usually sits on a child of what moves, and the parent is known only once the child is here.
     if (slot + 2 * prefetchDistance < bodies_.size()) {
-      bodies_[slot + 2 * prefetchDistance].transform->PrefetchPlacement();
-      if (const Transform* parent = bodies_[slot + prefetchDistance].transform->Parent())
-        parent->PrefetchPlacement();
+      Prefetch(bodies_[slot + 2 * prefetchDistance].transform);
+      Prefetch(bodies_[slot + prefetchDistance].transform->Parent());
     }
     Body& body = bodies_[slot];
     body.FollowTransform();

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/prefetch.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -80,9 +79,6 @@ class Transform final : public Component {
     if (worldStale_) RebuildWorld();
     return worldVersion_;
   }
-
-  // For a walk over thousands: has the placement fetched from memory while other work goes on.
-  void PrefetchPlacement() const { Prefetch(&parent_, 3 * sizeof(Matrix4)); }
 
   // The rectangle. Every setter below implies EnsureRect, which starts it at 100 by 100, centred.
   bool HasRect() const { return hasRect_; }

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "base/error.h"
+#include "base/prefetch.h"
 #include "engine/core/clock.h"
 
 namespace fenmo {
 namespace {
+
+constexpr size_t usualTweenSize = 320;
 
 // Oldest first, so that of two tweens of one value the newer has the last word.
 std::vector<std::shared_ptr<Tween>> tweens;
@@ -30,6 +34,7 @@ void Tween::KillAll() {
 void Tween::AdvanceAll() {
   // By index: a callback may start further tweens.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    if (i + prefetchDistance < count) Prefetch(tweens[i + prefetchDistance].get(), usualTweenSize);
     Tween& tween = *tweens[i];
     if (!tween.CheckTarget() || tween.inSequence_ || tween.complete_) continue;
     double delta = tween.unscaled_ ? Time::UnscaledDelta() : Time::Delta();
@@ -72,7 +77,10 @@ Tween& Tween::SetLoops(int loops) {
 }
 
 Tween& Tween::SetTarget(Object& target) {
-  if (active_) target_ = target;
+  if (!CheckTarget()) return *this;
+  // A ready-made tween counts on ending with the object that it changes.
+  if (target_ && target_ != &target) throw Error("the tween has another target already");
+  target_ = target;
   return *this;
 }
 
