@@ -95,3 +95,8 @@ void CloseGraphicsContext() {
 // The software rasteriser orders its threads with atomics that the sanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
 #endif
+
+#ifdef __SANITIZE_ADDRESS__
+// GCC 12's leak check can misjudge the thread-local blocks of a driver loaded at run time, and crash at exit.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
