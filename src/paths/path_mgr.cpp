@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "engine/core/log.h"
 #include "host/resource_manager.h"
+#include "ui/render_order.h"
 
 namespace fenmo {
 namespace {
@@ -29,7 +30,7 @@ std::shared_ptr<PathData> ReadPath(BinaryReader& reader) {
   path->animSpeeds.resize(reader.ReadCount(sizeof(float)));
   for (float& speed : path->animSpeeds) speed = reader.Read<float>();
   path->is3D = reader.Read<uint8_t>() != 0;
-  path->layer = LayerNamed(fmt::format("3d_combat_{}", reader.Read<int32_t>()));
+  path->layer = Util::GetFishPlexaLayer(reader.Read<int32_t>());
   return path;
 }
 
