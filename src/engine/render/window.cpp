@@ -92,8 +92,13 @@ void CloseGraphicsContext() {
 }  // namespace fenmo
 
 #ifdef __SANITIZE_THREAD__
-// The software rasteriser orders its threads with atomics that the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+// These order their threads by means that the sanitizer cannot see: the software rasteriser's atomics, the
+// guards of the development server's library, and the C library's lock around the time zone.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\n"
+         "called_from_lib:libcpp-httplib.so\n"
+         "race:tzset_internal\n";
+}
 #endif
 
 #ifdef __SANITIZE_ADDRESS__
