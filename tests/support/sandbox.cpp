@@ -38,7 +38,7 @@ void RecordLine(const LogLine& line) {
   everyLine.append(line.message) += '\n';
   if (line.type == LogType::Info || line.type == LogType::Warning) return;
   errorLines.append(line.message) += '\n';
-  fmt::print(stderr, "logged: {}\n", line.message);
+  if (Sandbox::echoErrors) fmt::print(stderr, "logged: {}\n", line.message);
 }
 
 }  // namespace

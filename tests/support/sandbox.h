@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,8 @@ class Sandbox {
   static std::string Log();
   // The error lines since the last call. They go to the terminal as they come, too.
   static std::string TakeErrors();
+
+  static inline std::atomic<bool> echoErrors = true;
 
  private:
   TempFolder folder_;
