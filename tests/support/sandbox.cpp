@@ -151,6 +151,12 @@ std::string Sandbox::Log() {
   return everyLine;
 }
 
+void Sandbox::ForgetLog() {
+  std::lock_guard lock(logLock);
+  everyLine.clear();
+  errorLines.clear();
+}
+
 std::string Sandbox::TakeErrors() {
   std::lock_guard lock(logLock);
   return std::exchange(errorLines, {});

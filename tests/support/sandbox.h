@@ -60,6 +60,7 @@ class Sandbox {
   static std::string Log();
   // The error lines since the last call. They go to the terminal as they come, too.
   static std::string TakeErrors();
+  static void ForgetLog();
 
   static inline std::atomic<bool> echoErrors = true;
 
