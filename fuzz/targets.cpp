@@ -103,8 +103,13 @@ void VersionReply(ByteView input) {
 
 const StringMap<FuzzTarget>& FuzzTargets() {
   static const StringMap<FuzzTarget> targets = {
-      {"archive", Archive},    {"config", Config},         {"file_list", FileList},          {"frame_stream", FrameStream},
-      {"path_file", PathFile}, {"template", TemplateFile}, {"version_reply", VersionReply},
+      {"archive", Archive},
+      {"config", Config},
+      {"file_list", FileList},
+      {"frame_stream", FrameStream},
+      {"path_file", PathFile},
+      {"template", TemplateFile},
+      {"version_reply", VersionReply},
   };
   return targets;
 }

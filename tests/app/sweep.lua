@@ -43,11 +43,16 @@ function Cast(classes)
 
   local texture = Engine.Texture.New(2, 2)
   local shader = Engine.Load("Shaders/Default")
-  for _, value in ipairs({
+  local path = PathMgr.Instance:AddPath(1, 0.1, { V3(0, 0, 0), V3(1, 1, 0), V3(2, 0, 0) }, nil, nil, false)
+  local listener = Engine.OnFrame(print)
+  listener:Remove()
+  Util.CreatePool("x", root.transform, part("x").transform, 1)
+  for _, value in pairs({
     texture, shader, Engine.Sprite.New(texture), Engine.Material.New(shader), Engine.RenderTexture.New(2, 2),
     Engine.Load("Prefabs/EventSystem"), Engine.Load("settings.json"), ByteBuffer.New("some bytes"),
     Engine.Tween.Number(0, 1, 0.1), Engine.WebRequest.New("x"), GameObjectPool.New("x", part("x"), 1, 1, root.transform),
-    PathMgr.Instance:AddPath(1, 0.1, { V3(0, 0, 0), V3(1, 1, 0), V3(2, 0, 0) }, nil, nil, false),
+    path, path:GetCurve(), path:GetCatmullRomCurve(), listener, Engine.LoadScene("x"), Engine.Load("Sweep/sound"),
+    Engine.Load("Sweep/clip"), Engine.Load("Sweep/mesh"), Util.GetPool("x"),
   }) do add(value) end
 
   for _, ended in ipairs({ part("x"), part("x"):AddComponent("Image"), Engine.Texture.New(1, 1) }) do

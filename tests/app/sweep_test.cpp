@@ -3,10 +3,15 @@
 
 #include <random>
 
+#include "engine/anim/video.h"
+#include "engine/assets/zip.h"
+#include "engine/input/pointer.h"
 #include "engine/render/drawing.h"
 #include "host/lua_manager.h"
+#include "host/timer_manager.h"
 #include "support/fixture.h"
 #include "support/program.h"
+#include "support/wav.h"
 
 namespace fenmo {
 namespace {
@@ -25,6 +30,10 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
     fs::current_path(platform.persistentDataPath);
     setenv("all_proxy", "127.0.0.1:1", 1);
     echoErrors = false;
+    PutAppFile("Builtin/Sweep/sound.wav", SteadyWav(1, 100));
+    // Damaged, so their stand-ins are loaded.
+    PutAppFile("Builtin/Sweep/clip.anim.json", "");
+    PutAppFile("Builtin/Sweep/mesh.gltf", "");
     SetScreen({32, 32});
     StartHost(ReadFile(SourcePath("tests/app/sweep.lua")));
   }
@@ -39,7 +48,8 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
       for (const auto& [name, callable] : *table) {
         if (turn_++ % shards != GetParam()) continue;
         fmt::print(stderr, "{}\n", callable.name);  // The last line before a crash.
-        for (const lua::Overload& overload : callable.overloads) SweepOverload({type, name, callable.role, ofInstance}, overload);
+        for (const lua::Overload& overload : callable.overloads)
+          SweepOverload({type, name, callable.role, ofInstance}, overload);
       }
     }
   }
@@ -56,7 +66,8 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
     random_.seed(std::hash<std::string>()(member.name));
     Recast(member.type);
     std::span<const lua::TypeInfo> parameters = overload.parameters;
-    ASSERT_FALSE(Lacks(parameters)) << "sweep.lua cannot supply (" << lua::ParameterNames(overload, false) << ")";
+    ASSERT_FALSE(Lacks(parameters)) << "sweep.lua cannot supply (" << lua::ParameterNames(overload, false)
+                                    << ")";
 
     Try(member, {});
     for (size_t varied = 0; varied < parameters.size(); ++varied) {
@@ -67,8 +78,10 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
         // An earlier call may have ended the only object of a class, or the state itself.
         if (!root_ || !cast_.front() || Lacks(parameters)) Recast(member.type);
         Arguments arguments;
-        for (const lua::TypeInfo& parameter : parameters) arguments.push_back(Pick(Suiting(parameter), random_()));
-        arguments[varied] = i < suitingCount ? Pick(Suiting(parameters[varied]), first + i) : Pick(cast_, random_());
+        for (const lua::TypeInfo& parameter : parameters)
+          arguments.push_back(Pick(Suiting(parameter), random_()));
+        arguments[varied] =
+            i < suitingCount ? Pick(Suiting(parameters[varied]), first + i) : Pick(cast_, random_());
         Try(member, arguments);
       }
     }
@@ -76,8 +89,12 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
   }
 
   void Try(const Member& member, const Arguments& arguments) {
-    const char* way = member.role == Role::Getter ? "Sweep.Get" : member.role != Role::Setter ? "Sweep.Call" : member.ofInstance ? "Sweep.Set" : "Sweep.SetStatic";
-    auto undo = Scripts().GetFunction(way).Call<lua::Function>(member.type.path, member.name, lua::Values{arguments});
+    const char* way = member.role == Role::Getter   ? "Sweep.Get"
+                      : member.role != Role::Setter ? "Sweep.Call"
+                      : member.ofInstance           ? "Sweep.Set"
+                                                    : "Sweep.SetStatic";
+    auto undo =
+        Scripts().GetFunction(way).Call<lua::Function>(member.type.path, member.name, lua::Values{arguments});
     RunFrames();
     undo();
     if (!lua::State::Current()) Scripts().ReloadAll();
@@ -93,6 +110,14 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
     cast_ = *results[0].As<Arguments>();
     root_ = *results[1].As<SceneObject*>();
     cast_.emplace_back();
+    // What no script can make.
+    if (bundle_) bundle_->Unload(Bundle::Assets::Unload);
+    bundle_ = Bundle::OpenBytes(MakeZip({{"x", "x"}}), "x");
+    for (const Handle<Object>& object : std::initializer_list<Handle<Object>>{
+             bundle_, std::make_shared<PointerData>(), std::make_shared<VideoClip>(0.01),
+             std::make_shared<TimerInfo>("x", nullptr)}) {
+      cast_.push_back(lua::Value::Of(object));
+    }
     // The managers come on only for their own members: the others would simply destroy them.
     for (Manager* manager : Scripts().Owner().GetComponents<Manager>()) {
       if (&lua::ClassOf(*manager) == &swept) cast_.push_back(lua::Value::Of(manager));
@@ -110,7 +135,8 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
   }
 
   bool Lacks(std::span<const lua::TypeInfo> parameters) const {
-    return std::ranges::any_of(parameters, [this](const auto& parameter) { return Suiting(parameter).empty(); });
+    return std::ranges::any_of(parameters,
+                               [this](const auto& parameter) { return Suiting(parameter).empty(); });
   }
 
   static lua::Value Pick(const Arguments& values, size_t number) { return values[number % values.size()]; }
@@ -118,6 +144,7 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
 
   Arguments cast_;
   Handle<SceneObject> root_;
+  Handle<Bundle> bundle_;
   std::mt19937 random_;
   int turn_ = 0;
 };
