@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "base/files.h"
-#include "devserver/game_server.h"
+#include "devserver/fishing_rules.h"
 #include "devserver/telemetry_service.h"
 #include "devserver/update_services.h"
 #include "engine/core/log.h"
@@ -18,6 +18,7 @@ struct Options {
   uint16_t gamePort = 0;
   std::string certificateFile;
   std::string keyFile = FENMO_DEVSERVER_KEY_FILE;
+  bool fishing = false;
   UpdateServiceOptions updates;
 };
 
@@ -41,8 +42,9 @@ void Serve(const Options& options) {
   AddUpdateServices(web, fmt::format("https://127.0.0.1:{}", web.Port()), options.updates);
   web.Start();
 
-  GameServer game(options.gamePort, RsaKey::FromXml(ReadFile(options.keyFile)),
-                  std::make_unique<EchoRules>());
+  std::unique_ptr<GameRules> rules = std::make_unique<EchoRules>();
+  if (options.fishing) rules = std::make_unique<FishingRules>();
+  GameServer game(options.gamePort, RsaKey::FromXml(ReadFile(options.keyFile)), std::move(rules));
 
   LogInfo("ready web={} game={}", web.Port(), game.Port());
   int received = 0;
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   app.add_option("--certificate", options.certificateFile,
                  "Where to write the certificate, for SSL_CERT_FILE");
   app.add_option("--rsa-key", options.keyFile, "The private half of the host's RSA key, as XML");
+  app.add_flag("--fishing", options.fishing, "Plays by the sample's rules (default: echoes every message)");
   app.add_option("--site", options.updates.site, "The folder that fenmo-pack --site writes")
       ->check(CLI::ExistingDirectory);
   app.add_option("--app-version", options.updates.appVersion,
