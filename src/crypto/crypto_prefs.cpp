@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "base/numbers.h"
+#include "base/loose_number.h"
 #include "base/strings.h"
 #include "base/utf8.h"
 #include "crypto/base64.h"
@@ -26,9 +26,7 @@ BlockCipher ValueCipher() {
 template <class Number>
 Number GetNumber(std::string_view key, Number defaultValue) {
   std::string stored = CryptoPrefs::GetString(key, fmt::format("{}", defaultValue));
-  std::string_view text = Trim(stored);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  return ParseNumber<Number>(text).value_or(defaultValue);
+  return ParseLooseNumber<Number>(stored).value_or(defaultValue);
 }
 
 template <class T>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/numbers.h"
+#include "base/loose_number.h"
 #include "engine/core/log.h"
 #include "engine/physics/raycast.h"
 #include "fish/fish_controller.h"
@@ -18,9 +18,7 @@ std::string Text(Vector3 vector) {
 }
 
 bool NamesAFish(std::string_view name) {
-  std::string_view number = Trim(name);
-  if (number.starts_with('+') && !number.starts_with("+-")) number.remove_prefix(1);
-  return Contains(name, "fish") || Contains(name, "Fish") || ParseNumber<int32_t>(number);
+  return Contains(name, "fish") || Contains(name, "Fish") || ParseLooseNumber<int32_t>(name);
 }
 
 std::vector<Handle<ParticleSystem>> ParticlesUnder(SceneObject& object) {

@@ -41,6 +41,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+  // A second one would run Main again, and without end if it is Main that adds it.
+  if (FindManager<GameManager>() != this) throw Error("there is a GameManager already");
   RequireManager<ResourceManager>().InitStartUp();
   AppConst::UpdateMode ? StartRoutine(Init()) : OnInitialize();
 }

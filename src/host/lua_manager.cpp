@@ -14,7 +14,8 @@ void LuaManager::Init() {
   // Checked first, so that a stray second manager does not take the first one's loader.
   if (lua::State::Current()) throw Error("there is a LuaManager already");
   loader = std::make_unique<LuaLoader>();
-  lua = std::make_unique<lua::State>([](const std::string& name) { return LuaFileUtils::Instance().ReadFile(name); });
+  lua = std::make_unique<lua::State>(
+      [](const std::string& name) { return LuaFileUtils::Instance().ReadFile(name); });
   OpenModules();
   lua::SetRoutineRunner(*this);
   if (AppConst::UpdateMode) {
@@ -27,7 +28,8 @@ void LuaManager::Init() {
 
 void LuaManager::OpenModules() {
   fs::path nativeFolder = Platform().applicationDataPath / "Native";
-  for (const char* name : {"pb", "sproto.core", "protobuf_c", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
+  for (const char* name :
+       {"pb", "sproto.core", "protobuf_c", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
     if (std::optional<std::string> problem = lua->OpenModule(name, nativeFolder)) {
       LogInfo("going on without the Lua module {}: {}", name, *problem);
     }
@@ -60,7 +62,8 @@ void LuaManager::InitLuaBundle() {
   Handle<TextAsset> list = first ? first->Load<TextAsset>(AppConst::LuaBundleFile) : nullptr;
   if (!list) return;
   std::string names = ReplaceAll(list->Text(), "\r\n", "\n");
-  for (std::string_view name : Split(names, "\n", EmptyPieces::Drop)) loader->LoadLuaBundle(std::string(name));
+  for (std::string_view name : Split(names, "\n", EmptyPieces::Drop))
+    loader->LoadLuaBundle(std::string(name));
 }
 
 void LuaManager::StartMain() {
@@ -75,7 +78,9 @@ void LuaManager::StartLooper() {
 
 void LuaManager::OnLevelLoaded(int level) { levelLoaded(level); }
 
-lua::Values LuaManager::DoFile(std::string_view filename) { return lua ? lua->DoFile(filename) : lua::Values(); }
+lua::Values LuaManager::DoFile(std::string_view filename) {
+  return lua ? lua->DoFile(filename) : lua::Values();
+}
 
 lua::Function LuaManager::GetLuaFunction(std::string_view funcName, bool beLogMiss) {
   if (!lua) return nullptr;
@@ -90,7 +95,8 @@ lua::Function LuaManager::Expected(std::string_view operation, std::string_view 
   return function;
 }
 
-std::optional<std::vector<lua::Value>> LuaManager::CallFunctionWithList(std::string_view funcName, std::vector<lua::Value> args) {
+std::optional<std::vector<lua::Value>> LuaManager::CallFunctionWithList(std::string_view funcName,
+                                                                        std::vector<lua::Value> args) {
   lua::Function function = GetFunction(funcName);
   if (!function) return std::nullopt;
   return function.Call<lua::Values>(lua::Values{std::move(args)}).items;
@@ -122,12 +128,15 @@ void LuaManager::Close() {
 }
 
 void LuaManager::ResetLua() {
+  lua::ScriptScope resetting;
   Dispose();
   Init();
   InitStart();
 }
 
 void LuaManager::Dispose() {
+  // A reload that a finalizer asks for must not find the manager half taken apart.
+  lua::ScriptScope disposing;
   if (loop) DestroyImmediate(*loop);
   StopRoutines();
   lua.reset();

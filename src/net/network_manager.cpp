@@ -19,6 +19,7 @@ void NetworkManager::InitNet(int clientType) {
   } else {
     socket_ = std::make_unique<NetworkClient>();
   }
+  socket_->OnInit();
 }
 
 void NetworkManager::SetDesEncryptFun() {
@@ -61,11 +62,13 @@ void NetworkManager::Unload() { Util::CallLuaMethod("Network", "Unload", false);
 
 // A script's error ends this frame's turn, and the other events wait for the next.
 void NetworkManager::OnFrame() {
+  if (socket_) socket_->Update();
   for (int round = 0; round < mostRoundsInAFrame; ++round) {
     size_t waiting = SocketEvents::Count();
     if (waiting == 0) return;
-    while (waiting-- > 0)
+    while (waiting-- > 0) {
       facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, SocketEvents::Take().value());
+    }
   }
 }
 

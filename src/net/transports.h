@@ -13,6 +13,9 @@ class ISocketClient {
  public:
   virtual ~ISocketClient() = default;
 
+  // Right after construction, and once a frame. Neither of these two transports has anything to do then.
+  virtual void OnInit() {}
+  virtual void Update() {}
   void OnRemove() { Close(); }
   // For this transport's next receive, and for later transports of its class.
   void SetRecvMaxSize(int maxSize);

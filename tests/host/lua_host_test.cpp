@@ -26,6 +26,7 @@ TEST_F(LuaHostTest, TheGamesFolderWinsOverTheLibraryFolder) {
   PutAppFile("Fenmo/Lua/broken.lua", "\nreturn +");
   StartHost();
   EXPECT_EQ(Lua("return require 'Hall.View', require 'only', dofile 'Hall/View.lua'"), "game, library, game");
+  EXPECT_THAT(Lua("return package.path"), testing::EndsWith("/Fenmo/LuaLib/?.lua"));
   EXPECT_THAT(LuaError("require 'gone'"), HasSubstr("cannot open gone.lua"));
   EXPECT_THAT(LuaError("require 'broken'"), HasSubstr("broken.lua:2:"));
 }
@@ -66,6 +67,24 @@ TEST_F(LuaHostTest, AReloadWaitsForTheOutermostCallAndEndsOldReferences) {
 TEST_F(LuaHostTest, AMainThatAlwaysReloadsStillLetsFramesEnd) {
   StartHost("function Main() LuaHelper.GetLuaManager():ReloadAll() end");
   RunFrames(3);
+}
+
+TEST_F(LuaHostTest, AFinalizerMayAskForAReloadWhileItsStateCloses) {
+  StartHost(countingMain);
+  Lua(R"(last = newproxy(true)
+         getmetatable(last).__gc = function() manager:ReloadAll() end
+         manager:ReloadAllCor())");
+  RunFrames();
+  EXPECT_EQ(Lua("manager:AddSearchPath('/more') return starts"), "3");
+}
+
+TEST_F(LuaHostTest, StrayManagersDoNotStartTheScriptsAgain) {
+  StartHost(countingMain);
+  Lua("local stray = Engine.SceneObject.New('stray') stray:AddComponent('LuaManager') "
+      "stray:AddComponent('GameManager')");
+  RunFrames();
+  EXPECT_EQ(TakeErrors(), "there is a LuaManager already\nthere is a GameManager already\n");
+  EXPECT_EQ(Lua("return starts"), "1");
 }
 
 TEST_F(LuaHostTest, EscapePauseAndFocusReachTheScripts) {

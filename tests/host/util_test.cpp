@@ -1,5 +1,6 @@
 #include <sys/file.h>
 
+#include "host/util/calls.h"
 #include "support/fixture.h"
 
 namespace fenmo {
@@ -33,6 +34,7 @@ TEST_F(UtilTest, TextsAndNumbers) {
   };
   for (auto [source, expected] : cases) EXPECT_EQ(Lua(std::string("return ") + source), expected) << source;
   EXPECT_THAT(LuaError("Util.Int(2^31)"), HasSubstr("does not fit"));
+  EXPECT_THAT(LuaError("Util.Int('+-5')"), HasSubstr("is not a number"));
   EXPECT_THAT(LuaError("Util.CheckIsFormat('(', 'a')"), HasSubstr("the pattern \"(\" fails"));
 }
 
@@ -74,6 +76,8 @@ TEST_F(UtilTest, CallsByName) {
   Lua("Game = {Twice = function(n) return n * 2 end}; function Solo() return 'solo' end");
   EXPECT_EQ(Lua("return Util.CallMethod('Game', 'Twice', 4), Util.CallMethod('Solo', nil)"), "8, solo");
   EXPECT_EQ(Lua("return unpack(LuaHelper.GetLuaManager():CallFunction('math.modf', {2.5}))"), "2, 0.5");
+  EXPECT_EQ(Util::CallMethodFor<int>("Game", "Twice", 3), 6);
+  EXPECT_EQ(Util::CallMethodFor<int>("Util", "Quiet"), 0);
   Lua("Util.CallLuaMethod('Util', 'Quiet', false); Util.CallMethod('Game', 'Loud'); Util.CallMethod('No', "
       "'Such', 1)");
   EXPECT_THAT(Log(), testing::AllOf(HasSubstr("Game.Loud"), Not(HasSubstr("Util.Quiet"))));

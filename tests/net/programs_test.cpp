@@ -1,8 +1,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "base/scope_exit.h"
 #include "support/fixture.h"
+#include "support/program.h"
 #include "support/tcp_peer.h"
 
 namespace fenmo {
@@ -13,37 +13,31 @@ class Programs : public SandboxTest {
   void SetUp() override { config = {{"isGameDotEnable", "true"}, {"isDotBeforeLogin", "true"}}; }
 
   // The host's output, when it exits with 0.
-  std::string RunHost(std::string_view mainLua, std::string_view options) {
+  std::string RunHost(std::string_view mainLua, std::vector<std::string> options) {
     PutConfig();
     PutAppFile("Fenmo/Lua/Main.lua", mainLua);
-    std::string command = fmt::format(
-        "SSL_CERT_FILE={0}/cert.pem {1}/fenmo {2} --user-dir {0} --headless {3} >{0}/out 2>&1",
-        platform.persistentDataPath.string(), FENMO_BIN, platform.applicationDataPath.string(), options);
-    int status = std::system(command.c_str());
-    std::string output = ReadFile(platform.persistentDataPath / "out");
-    EXPECT_EQ(status, 0) << output;
-    return output;
+    options.insert(options.begin(), {BuiltProgram("fenmo"), platform.applicationDataPath, "--headless",
+                                     "--user-dir", platform.persistentDataPath});
+    Program host(options, {"SSL_CERT_FILE=" + certificate.string()});
+    EXPECT_EQ(host.Wait(), 0) << host.Output();
+    return host.Output();
   }
+
+  const fs::path certificate = platform.persistentDataPath / "cert.pem";
 };
 
 TEST_F(Programs, AShortRunReachesMainWhenTelemetryIsRefused) {
   config["WebIp"] = fmt::format("127.0.0.1:{}", RefusingPort());
-  EXPECT_THAT(RunHost("function Main() print('main ran') end", "--frames 5 --fixed-step 0.02"),
+  EXPECT_THAT(RunHost("function Main() print('main ran') end", {"--frames", "5", "--fixed-step", "0.02"}),
               HasSubstr("main ran"));
 }
 
 TEST_F(Programs, TheHostPostsToAndPlaysWithTheDevelopmentServer) {
-  std::string command = fmt::format("echo $$; exec {}/fenmo-devserver --certificate {}/cert.pem", FENMO_BIN,
-                                    platform.persistentDataPath.string());
-  FILE* server = popen(command.c_str(), "r");
-  int process = 0;
+  Program server({BuiltProgram("fenmo-devserver"), "--certificate", certificate});
+  ASSERT_TRUE(server.WaitForOutput("\n"));
   int web = 0;
   int game = 0;
-  ASSERT_EQ(std::fscanf(server, "%d ready web=%d game=%d", &process, &web, &game), 3);
-  ScopeExit stop([&] {
-    kill(process, SIGTERM);
-    EXPECT_EQ(pclose(server), 0);
-  });
+  ASSERT_EQ(std::sscanf(server.Output().c_str(), "ready web=%d game=%d", &web, &game), 2) << server.Output();
 
   config["WebIp"] = fmt::format("127.0.0.1:{}", web);
   config["GamePort"] = std::to_string(game);
@@ -70,8 +64,10 @@ TEST_F(Programs, TheHostPostsToAndPlaysWithTheDevelopmentServer) {
       net:InitNet(0)
       net:SendConnect()
     end)",
-                               "--frames 1800");
+                               {"--frames", "1800"});
   EXPECT_THAT(output, AllOf(HasSubstr("code 0"), HasSubstr("echo plain"), HasSubstr("echo secret")));
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(), 0);
 }
 
 }  // namespace

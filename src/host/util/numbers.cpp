@@ -3,16 +3,15 @@
 #include <cmath>
 #include <utility>
 
-#include "base/numbers.h"
+#include "base/loose_number.h"
+#include "crypto/game_math.h"
 
 namespace fenmo::Util {
 namespace {
 
 template <class Number>
 Number Parse(std::string_view text) {
-  std::string_view digits = Trim(text);
-  digits.remove_prefix(digits.starts_with('+'));
-  std::optional<Number> number = ParseNumber<Number>(digits);
+  std::optional<Number> number = ParseLooseNumber<Number>(text);
   if (!number) throw Error("\"{}\" is not a number of that kind", text);
   return *number;
 }
@@ -54,9 +53,8 @@ float Float(const lua::Value& o) {
 }
 
 bool Int32ToBytes(int value, std::span<char> data, int dataIndex) {
-  if (dataIndex < 0 || std::ssize(data) - dataIndex < 4) return false;
-  for (int i = 0; i < 4; ++i) data[dataIndex + i] = static_cast<char>(value >> 8 * i);
-  return true;
+  bool hasRoom = dataIndex >= 0 && std::ssize(data) - dataIndex >= 4;
+  return hasRoom && GameMath::Int32ToBytes(value, data, dataIndex);
 }
 
 }  // namespace fenmo::Util

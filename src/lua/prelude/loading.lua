@@ -32,7 +32,7 @@ host.doFile = dofile
 
 function host.doString(source, name) return run(loadstring(source, "=" .. name)) end
 
-function host.addPackagePath(pattern) package.path = pattern .. ";" .. package.path end
+function host.addPackagePath(pattern) package.path = package.path .. ";" .. pattern end
 
 function host.preloadModule(name) package.preload[name] = host.linkedModules[name] end
 
