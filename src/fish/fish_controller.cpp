@@ -2,6 +2,17 @@
 
 namespace fenmo {
 
+// Every hit asks, so this compares types and does without the casts of GetComponentInParent.
+const FishController* FishController::Of(const SceneObject& part) {
+  for (const Transform* node = &part.GetTransform(); node; node = node->Parent()) {
+    for (const auto& component : node->Owner().Components()) {
+      if (&component->Type() == &TypeOf<FishController>())
+        return static_cast<const FishController*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
 void FishController::Speed(float speed) {
   if (controller) controller->Speed(speed);
 }

@@ -12,6 +12,9 @@ class FishController final : public Component {
   // The tag of the objects that carry a fish's hit colliders.
   static constexpr std::string_view hitTag = "Fish";
 
+  // The one on that object or the nearest above it, if any.
+  static const FishController* Of(const SceneObject& part);
+
   Handle<FishBehaviour> controller;
   // What EnableCollider was last told.
   bool enableCollider = true;

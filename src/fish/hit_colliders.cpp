@@ -24,7 +24,7 @@ void BulletCollider::AttachColliderListener(lua::Function func, bool stay) {
 
 void BulletCollider::OnTriggerEnter(Collider2D& other) {
   if (!luaFunc || !IsFishPart(other)) return;
-  const auto* fish = other.Owner().GetComponentInParent<FishController>();
+  const auto* fish = FishController::Of(other.Owner());
   if (!fish) return;
   // Let go of before the call, in which the listener may attach the next one.
   lua::Function listener = stayCollider ? luaFunc : std::exchange(luaFunc, nullptr);

@@ -78,7 +78,7 @@ void LaserBulletRaycast::EndBeam(Vector3 end, float distance) {
 }
 
 void LaserBulletRaycast::Report(const SceneObject& target) {
-  if (const auto* fish = target.GetComponentInParent<FishController>()) {
+  if (const auto* fish = FishController::Of(target)) {
     LogInfo("LaserBulletRaycast: 找到鱼控制器，鱼名称: {}", fish->Name());
     luaFunc(fish->Name());
   } else if (NamesAFish(target.Name())) {

@@ -1,6 +1,7 @@
 #include "paths/catmull_rom_curve.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/error.h"
 
@@ -38,12 +39,14 @@ void CatmullRomCurve::FinalizePath(bool isClosedPath) {
                                    isClosedPath ? wps[1] : wps[n - 1] + (wps[n - 1] - wps[n - 2])};
 
   segments_.clear();
-  wpLengths = {0};
+  std::vector<float> wpLengths = {0};
   for (size_t i = 0; i + 1 < n; ++i) {
     const Cubic& cubic = segments_.emplace_back(i == 0 ? controlPoints[0] : wps[i - 1], wps[i], wps[i + 1],
                                                 i + 2 == n ? controlPoints[1] : wps[i + 2]);
     wpLengths.push_back(RunningLengths(subdivisionsXSegment, [&](float u) { return cubic.At(u); }).back());
   }
+  waypointDistances_.resize(n);
+  std::partial_sum(wpLengths.begin(), wpLengths.end(), waypointDistances_.begin());
   lengthsTable = RunningLengths(n * subdivisionsXSegment, [this](float perc) { return GetPoint(perc); });
   length = lengthsTable.back();
   if (!std::isfinite(length)) throw Error("a path's waypoints must be finite numbers");

@@ -19,9 +19,8 @@ class CatmullRomCurve final : public Object {
   void FinalizePath(bool isClosedPath);
 
   float Length() const { return length; }
-  // Of the segment that ends at each waypoint. Being sampled more coarsely, they fall a little short of
-  // Length.
-  const std::vector<float>& WaypointLengths() const { return wpLengths; }
+  // How far along each waypoint is. Being sampled more coarsely, the last falls a little short of Length.
+  const std::vector<float>& WaypointDistances() const { return waypointDistances_; }
 
   // `perc` runs from 0 to 1, with an equal share for each segment.
   Vector3 GetPoint(float perc) const;
@@ -46,7 +45,7 @@ class CatmullRomCurve final : public Object {
   std::vector<Vector3> wps;
   int subdivisionsXSegment;
   std::vector<Cubic> segments_;
-  std::vector<float> wpLengths;
+  std::vector<float> waypointDistances_;
   float length = 0;
   // The length up to each of the evenly spaced parameters 0, 1 / n, ..., 1.
   std::vector<float> lengthsTable;

@@ -69,8 +69,7 @@ void PathComp::InitPathData(int id, PathFaceMode mode) {
   m_runTime = m_Delay = 0;
   m_pointID = 0;
   m_timeScale = 1;
-  m_isPause = m_isReachFirstPoint = false;
-  moveOut_.reset();
+  m_isPause = m_isReachFirstPoint = m_isMoveOut = false;
   timeStamp_ = Time::Real();
 
   float angle = AngleBetween(points[1] - points[0], {1, 0, 0});
@@ -82,21 +81,16 @@ void PathComp::InitPathData(int id, PathFaceMode mode) {
 }
 
 bool PathComp::PrepareEvaluator(PathData& path) {
-  if (m_pathCurve) {
-    m_pathCurve->Init(path);
-    return true;
-  }
-  std::unique_ptr<PathCurve> evaluator;
-  if (curveType == CurveType::CatmullRom) {
-    evaluator = std::make_unique<PathCatmullRomCurve>();
-  } else if (curveType == CurveType::BSpine) {
-    evaluator = std::make_unique<PathSplineCurve>();
-  } else {
+  PathCurve* evaluator = m_pathCurve;
+  if (!evaluator && curveType == CurveType::CatmullRom)
+    evaluator = &evaluator_.emplace<PathCatmullRomCurve>();
+  if (!evaluator && curveType == CurveType::BSpine) evaluator = &evaluator_.emplace<PathSplineCurve>();
+  if (!evaluator) {
     LogError("NOT SUPPORT CURVETYPE {}", static_cast<int>(curveType));
     return false;
   }
   evaluator->Init(path);
-  m_pathCurve = std::move(evaluator);
+  m_pathCurve = evaluator;
   return true;
 }
 
@@ -113,6 +107,7 @@ void PathComp::StartMoveOut(Vector3 point, float speed) {
   Finite(speed, "speed");
   m_allRunTime = Finite(glm::distance(start, point), "distance");
   moveOut_ = {start, point, speed};
+  m_isMoveOut = true;
   m_runTime = m_Delay = 0;
   m_isPause = false;
 }
@@ -128,7 +123,7 @@ void PathComp::Step(double now) {
   if (m_Delay > 0) {
     m_Delay -= dt;
     if (m_Delay < 0) m_runTime -= std::exchange(m_Delay, 0);
-  } else if (moveOut_) {
+  } else if (m_isMoveOut) {
     StepMoveOut(dt);
   } else {
     FollowPath(dt);
@@ -150,7 +145,7 @@ void PathComp::FollowPath(double dt) {
     ReportWaypoint();
   }
   // A path that takes no time has no frames to spread its reports over.
-  for (int reported = m_pointID; m_allRunTime <= 0 && !moveOut_ && IsLive(); ++reported) {
+  for (int reported = m_pointID; m_allRunTime <= 0 && !m_isMoveOut && IsLive(); ++reported) {
     if (!m_isReachFirstPoint || m_pointID != reported || m_pointID + 1 >= m_pathLen) break;
     ++m_pointID;
     ReportWaypoint();
@@ -159,9 +154,9 @@ void PathComp::FollowPath(double dt) {
 }
 
 void PathComp::StepMoveOut(double dt) {
-  m_runTime += moveOut_->speed * dt;
+  m_runTime += moveOut_.speed * dt;
   float fraction = m_allRunTime > 0 ? Clamp01(m_runTime / m_allRunTime) : 1;
-  MoveTrans(ArcBetween(moveOut_->start, moveOut_->point, fraction), m_trans->Up(), s_RotSpeed * dt);
+  MoveTrans(ArcBetween(moveOut_.start, moveOut_.point, fraction), m_trans->Up(), s_RotSpeed * dt);
   if (fraction >= 1) Finish();
 }
 

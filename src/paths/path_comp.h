@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "base/enum_names.h"
 #include "engine/scene/transform.h"
 #include "lua/function.h"
@@ -51,18 +53,6 @@ class PathComp final : public Component {
   void DeclareFields(Fields& field) override;
   void OnFrame() override;
 
-  // Set from the path when it is bound.
-  bool is2DPath = false;
-  // Follows the turn on a 2D path.
-  Quaternion extraAddRot;
-
-  // (start angle in degrees), at binding.
-  lua::Function onInitDirection;
-  // (waypoint from 0, animation speed, event text or nil, waypoints), once for each and at most one a frame.
-  lua::Function onWaypointChange;
-  // (), at the end of the path or of a move-out.
-  lua::Function onFinished;
-
  private:
   struct MoveOut {
     Vector3 start;
@@ -79,8 +69,10 @@ class PathComp final : public Component {
   void ReportWaypoint();
   void Finish();
 
+  // What every step needs comes first, in the part of a component that the frame loop prefetches.
   Transform* m_trans = nullptr;
-  std::unique_ptr<PathCurve> m_pathCurve;
+  // Points into evaluator_ from the first binding on.
+  PathCurve* m_pathCurve = nullptr;
   // The real time of the last step.
   double timeStamp_ = 0;
   double m_runTime = 0;
@@ -93,8 +85,25 @@ class PathComp final : public Component {
   PathFaceMode m_pathMode = PathFaceMode::TopDown2D;
   bool m_isPause = false;
   bool m_isReachFirstPoint = false;
+  bool m_isMoveOut = false;
   Vector3 m_lastPosOnCurve;
-  std::optional<MoveOut> moveOut_;
+  std::variant<PathCatmullRomCurve, PathSplineCurve> evaluator_;
+
+ public:
+  // Set from the path when it is bound.
+  bool is2DPath = false;
+  // Follows the turn on a 2D path.
+  Quaternion extraAddRot;
+
+  // (start angle in degrees), at binding.
+  lua::Function onInitDirection;
+  // (waypoint from 0, animation speed, event text or nil, waypoints), once for each and at most one a frame.
+  lua::Function onWaypointChange;
+  // (), at the end of the path or of a move-out.
+  lua::Function onFinished;
+
+ private:
+  MoveOut moveOut_{};
   // The 3D turn, without extraRot.
   Quaternion m_preLocRot;
   Handle<PathData> m_pathData;

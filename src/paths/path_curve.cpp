@@ -1,7 +1,5 @@
 #include "paths/path_curve.h"
 
-#include <numeric>
-
 namespace fenmo {
 namespace {
 
@@ -43,12 +41,12 @@ void PathCatmullRomCurve::Init(PathData& path) {
 }
 
 bool PathCatmullRomCurve::CheckIfReachNextKeyPoint(int pointID, float, double runTime) {
-  const std::vector<float>& lengths = m_curve->WaypointLengths();
-  if (pointID + 1 >= std::ssize(lengths)) return false;
+  const std::vector<float>& distances = m_curve->WaypointDistances();
+  if (pointID + 1 >= std::ssize(distances)) return false;
   float fraction = Fraction(runTime);
   if (fraction >= 1) return true;
   float target = m_curve->Length() * fraction;
-  return target > 0 && target >= std::accumulate(lengths.begin(), lengths.begin() + pointID + 2, 0.0f);
+  return target > 0 && target >= distances[pointID + 1];
 }
 
 Vector3 PathCatmullRomCurve::UpateRunTime(double runTime, int pointID) {

@@ -14,7 +14,7 @@ std::string GetColliderName() {
   const Camera* camera = Camera::Main();
   if (!camera) throw Error("there is no camera tagged \"MainCamera\"");
   const Collider2D* collider = OverlapPoint(camera->ScreenToWorldPoint({Input::PointerPosition(), 0}));
-  const auto* fish = collider ? collider->Owner().GetComponentInParent<FishController>() : nullptr;
+  const auto* fish = collider ? FishController::Of(collider->Owner()) : nullptr;
   return fish ? fish->Name() : noFish;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "host/debug_tools.h"
+#include "script_api/lookup.h"
 
 namespace fenmo::UIUtility {
 namespace {
@@ -13,8 +14,7 @@ void ScaleBy(Transform& transform, Vector3 factor) {
 }  // namespace
 
 SceneObject* FindGameObject(SceneObject* parent, std::string_view path) {
-  Transform* found = parent ? parent->GetTransform().Find(path) : nullptr;
-  return found ? &found->Owner() : nullptr;
+  return parent ? Util::Child(parent->GetTransform(), path) : nullptr;
 }
 
 Component& GetOrAddComponent(Transform& transform, const ComponentType& type) {

@@ -60,8 +60,10 @@ void CollisionWorld::Body::FollowTransform() {
 void CollisionWorld::Step() {
   formerContacts_.swap(contacts_);
   FindContacts();
-  for (size_t i = 0; i < contacts_.size(); ++i) {
-    if (!std::ranges::binary_search(formerContacts_, contacts_[i].ids, {}, &Contact::ids))
+  // Both lists are sorted. By index, since a new collider may move them.
+  for (size_t i = 0, former = 0; i < contacts_.size(); ++i) {
+    while (former < formerContacts_.size() && formerContacts_[former].ids < contacts_[i].ids) ++former;
+    if (former == formerContacts_.size() || formerContacts_[former].ids != contacts_[i].ids)
       Report(contacts_[i]);
   }
 }

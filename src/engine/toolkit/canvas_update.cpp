@@ -13,8 +13,10 @@ void UpdateCanvases() {
   if (std::exchange(updating, true)) return;
   ScopeExit done([] { updating = false; });
 
-  // A copy, since a change of size runs hooks.
-  for (Canvas* canvas : std::vector(Canvas::Running())) canvas->FitToView();
+  // A copy, since a change of size runs hooks. It keeps its room, so that a quiet frame allocates nothing.
+  static std::vector<Canvas*> canvases;
+  canvases = Canvas::Running();
+  for (Canvas* canvas : canvases) canvas->FitToView();
   RebuildDirtyLayouts();
   Graphic::RebuildDirtyMeshes();
   while (GlyphAtlas::Shared().MakeRoom()) {

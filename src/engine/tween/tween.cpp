@@ -10,9 +10,13 @@ namespace fenmo {
 namespace {
 
 constexpr size_t usualTweenSize = 320;
+// Takes in the placement of a transform.
+constexpr size_t usualTargetSize = 192;
 
 // Oldest first, so that of two tweens of one value the newer has the last word.
 std::vector<std::shared_ptr<Tween>> tweens;
+// Spares a frame in which nothing ends a second walk over them all.
+bool sweepIsDue = false;
 
 template <class Signal, class Callback>
 void Replace(Signal& signal, Callback callback) {
@@ -27,6 +31,8 @@ void Tween::Enlist(std::shared_ptr<Tween> tween) {
   tweens.push_back(std::move(tween));
 }
 
+void Tween::Kill() { sweepIsDue |= std::exchange(active_, false); }
+
 void Tween::KillAll() {
   for (const auto& tween : tweens) tween->Kill();
 }
@@ -34,7 +40,11 @@ void Tween::KillAll() {
 void Tween::AdvanceAll() {
   // By index: a callback may start further tweens.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (i + prefetchDistance < count) Prefetch(tweens[i + prefetchDistance].get(), usualTweenSize);
+    // The target is known only once its tween is here.
+    if (i + 2 * prefetchDistance < count) {
+      Prefetch(tweens[i + 2 * prefetchDistance].get(), usualTweenSize);
+      Prefetch(tweens[i + prefetchDistance]->targetAddress_, usualTargetSize);
+    }
     Tween& tween = *tweens[i];
     if (!tween.CheckTarget() || tween.inSequence_ || tween.complete_) continue;
     double delta = tween.unscaled_ ? Time::UnscaledDelta() : Time::Delta();
@@ -50,6 +60,7 @@ void Tween::DiscardAll() {
 
 // Killing only marks a tween, since one of its callbacks may be running. Here none is.
 void Tween::Sweep() {
+  if (!std::exchange(sweepIsDue, false)) return;
   std::erase_if(tweens, [](const std::shared_ptr<Tween>& tween) {
     if (!tween->active_) tween->Release();
     return !tween->active_;
@@ -81,6 +92,7 @@ Tween& Tween::SetTarget(Object& target) {
   // A ready-made tween counts on ending with the object that it changes.
   if (target_ && target_ != &target) throw Error("the tween has another target already");
   target_ = target;
+  targetAddress_ = &target;
   return *this;
 }
 

@@ -61,7 +61,7 @@ class Tween : public Object {
 
   // Goes to the start value now and plays from there.
   Tween& Restart();
-  void Kill() { active_ = false; }
+  void Kill();
 
  protected:
   // A duration that is not positive completes at the first advance.
@@ -104,6 +104,8 @@ class Tween : public Object {
   bool backwards_ = false;
   bool inSequence_ = false;
   Handle<Object> target_;
+  // Only ever prefetched: asking the handle would wait for the very memory that is wanted.
+  const Object* targetAddress_ = nullptr;
   Signal<> onUpdate_;
   Signal<> onComplete_;
   Signal<int> onWaypoint_;

@@ -74,20 +74,20 @@ Tween& TweenNumber(double start, double end, double duration, std::function<void
 }
 
 Tween& TweenPosition(Transform& transform, Vector3 end, double duration) {
-  return TweenProperty(transform, &Transform::Position, &Transform::SetPosition, end, duration);
+  return TweenProperty<&Transform::Position, &Transform::SetPosition>(transform, end, duration);
 }
 
 Tween& TweenAnchoredPosition(Transform& transform, Vector2 end, double duration) {
-  return TweenProperty(transform, &Transform::AnchoredPosition, &Transform::SetAnchoredPosition, end,
-                       duration);
+  return TweenProperty<&Transform::AnchoredPosition, &Transform::SetAnchoredPosition>(transform, end,
+                                                                                      duration);
 }
 
 Tween& TweenSizeDelta(Transform& transform, Vector2 end, double duration) {
-  return TweenProperty(transform, &Transform::SizeDelta, &Transform::SetSizeDelta, end, duration);
+  return TweenProperty<&Transform::SizeDelta, &Transform::SetSizeDelta>(transform, end, duration);
 }
 
 Tween& TweenScale(Transform& transform, Vector3 end, double duration) {
-  return TweenProperty(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, duration);
+  return TweenProperty<&Transform::LocalScale, &Transform::SetLocalScale>(transform, end, duration);
 }
 
 }  // namespace fenmo

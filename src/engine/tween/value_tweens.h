@@ -20,11 +20,12 @@ Tween& TweenValue(std::type_identity_t<std::function<T()>> get,
 // A number that lives nowhere but in the tween. `set` may be empty.
 Tween& TweenNumber(double start, double end, double duration, std::function<void(double)> set);
 
-// A property of an object, by its getter and setter.
-template <class Target, class T, class Getter, class Setter>
-Tween& TweenProperty(Target& target, Getter get, Setter set, T end, double duration) {
-  auto read = [&target, get] { return std::invoke(get, target); };
-  auto write = [&target, set](T value) { std::invoke(set, target, value); };
+// A property of an object, by its getter and setter. As template arguments they keep the closures small
+// enough to lie within the tween.
+template <auto get, auto set, class Target, class T>
+Tween& TweenProperty(Target& target, T end, double duration) {
+  auto read = [&target] { return std::invoke(get, target); };
+  auto write = [&target](T value) { std::invoke(set, target, value); };
   return TweenValue<T>(read, write, end, duration).SetTarget(target);
 }
 
@@ -53,33 +54,39 @@ void Paint(Target& target, Color color) {
   }
 }
 
+template <class Target>
+float AlphaOf(Target& target) {
+  return ColorOf(target).a;
+}
+
+template <class Target>
+void PaintAlpha(Target& target, float alpha) {
+  Color color = ColorOf(target);
+  color.a = alpha;
+  Paint(target, color);
+}
+
 }  // namespace detail
 
 // For whatever has a colour: graphics, sprite renderers, materials.
 template <class Target>
 Tween& TweenColor(Target& target, Color end, double duration) {
-  return TweenProperty(target, &detail::ColorOf<Target>, &detail::Paint<Target>, end, duration);
+  return TweenProperty<&detail::ColorOf<Target>, &detail::Paint<Target>>(target, end, duration);
 }
 
 // The same for the alpha alone, or for the alpha of a canvas group.
 template <class Target>
 Tween& TweenAlpha(Target& target, float end, double duration) {
   if constexpr (requires { target.SetAlpha(end); }) {
-    return TweenProperty(target, &Target::Alpha, &Target::SetAlpha, end, duration);
+    return TweenProperty<&Target::Alpha, &Target::SetAlpha>(target, end, duration);
   } else {
-    auto set = [](Target& it, float alpha) {
-      Color color = detail::ColorOf(it);
-      color.a = alpha;
-      detail::Paint(it, color);
-    };
-    return TweenProperty(
-        target, [](Target& it) { return detail::ColorOf(it).a; }, set, end, duration);
+    return TweenProperty<&detail::AlphaOf<Target>, &detail::PaintAlpha<Target>>(target, end, duration);
   }
 }
 
 template <class Image>
 Tween& TweenFillAmount(Image& image, float end, double duration) {
-  return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, end, duration);
+  return TweenProperty<&Image::FillAmount, &Image::SetFillAmount>(image, end, duration);
 }
 
 // Takes the colour `from` at once, even while an earlier flash is still fading.

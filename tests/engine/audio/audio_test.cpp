@@ -5,6 +5,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "support/fixture.h"
+#include "support/program.h"
 #include "support/wav.h"
 
 namespace fenmo {
@@ -17,6 +18,7 @@ class AudioTest : public SandboxTest {
   void SetUp() override {
     PutAppFile("Builtin/loud.wav", SteadyWav(8000, 4410));
     PutAppFile("Builtin/soft.wav", SteadyWav(100, 4410));
+    PutAppFile("Builtin/steady.ogg", ReadFile(SourcePath("tests/engine/audio/steady.ogg")));
     PutAppFile("Builtin/broken.ogg", "OggS and nothing more");
     StartEngine();
   }
@@ -49,6 +51,13 @@ TEST_F(AudioTest, SourcesAreMixedAtTheirVolumes) {
   ASSERT_TRUE(MixReaches(8000));
   Destroy(loud.Owner());
   ASSERT_TRUE(MixReaches(0));
+}
+
+// The file is SteadyWav's sound at level 8000, but 0.2 s long at 11,025 Hz, encoded by oggenc.
+TEST_F(AudioTest, AnOggFileIsDecodedAtTheMixersRateAndPlayed) {
+  AudioSource& source = Source(R"("clip": "steady", "loop": true, "volume": 0.25)");
+  EXPECT_NEAR(source.Clip()->Length(), 0.2, 0.01);
+  EXPECT_TRUE(MixReaches(2000));
 }
 
 TEST_F(AudioTest, WithoutADeviceAClipStillLoadsPlaysAndEnds) {
