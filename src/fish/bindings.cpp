@@ -35,7 +35,7 @@ void BindActors() {
       .Method("RemoveAdditiveMat", &FishBehaviour::RemoveAdditiveMat)
       .Method("ReplaceMat", &FishBehaviour::ReplaceMat)
       .Method("ResetToSrcMat", &FishBehaviour::ResetToSrcMat);
-  lua::Enum<AnimatorType>("FishBehaviour.AnimatorType");
+  lua::Enum<FishBehaviour::AnimatorType>("FishBehaviour.AnimatorType");
 
   lua::Class<FishAnimator, FishBehaviour>("FishAnimator")
       .Field("uiImg", &FishAnimator::uiImg)

@@ -58,7 +58,6 @@ class FishBehaviour : public Component {
   Handle<Material> shareSrcMat;
 };
 
-using AnimatorType = FishBehaviour::AnimatorType;
-FENMO_ENUM_NAMES(AnimatorType, FishAnimator, GpuAnimator)
+FENMO_ENUM_NAMES(FishBehaviour::AnimatorType, FishAnimator, GpuAnimator)
 
 }  // namespace fenmo

@@ -65,7 +65,7 @@ void BindFollower() {
   lua::Class<PathComp, Component>("PathComp")
       .StaticProperty(
           "curveType", [] { return PathComp::curveType; },
-          [](int type) { PathComp::curveType = static_cast<CurveType>(type); })
+          [](int type) { PathComp::curveType = static_cast<PathComp::CurveType>(type); })
       .Variable("s_RotSpeed", &PathComp::s_RotSpeed)
       .Variable("extraRot", &PathComp::extraRot)
       .Variable("s_DirUpZ", &PathComp::s_DirUpZ)
@@ -88,7 +88,7 @@ void BindFollower() {
       .Method("SetPathMode", &PathComp::SetPathMode)
       .Method("SetLockRotationAxis", &PathComp::SetLockRotationAxis)
       .Method("StartMoveOut", &PathComp::StartMoveOut);
-  lua::Enum<CurveType>("PathComp.CurveType");
+  lua::Enum<PathComp::CurveType>("PathComp.CurveType");
 }
 
 void BindAuthoring() {

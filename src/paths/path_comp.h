@@ -109,7 +109,6 @@ class PathComp final : public Component {
   Handle<PathData> m_pathData;
 };
 
-using CurveType = PathComp::CurveType;
-FENMO_ENUM_NAMES(CurveType, BSpine, CatmullRom)
+FENMO_ENUM_NAMES(PathComp::CurveType, BSpine, CatmullRom)
 
 }  // namespace fenmo
