@@ -1,7 +1,5 @@
 #include "download/downloader_config.h"
 
-#include "host/log.h"
-
 namespace fenmo {
 
 DownloaderConfig::DownloaderConfig(std::string httpHost, int retryCount, std::vector<std::string> fileNames)

@@ -7,8 +7,29 @@
 
 #include "base/bytes.h"
 #include "engine/core/signal.h"
+#include "host/log.h"
 
 namespace fenmo {
+
+// A listener's error goes to the host's formatted log, and the download goes on.
+template <LOG::LogFunction Log, class... Args>
+class DownloadEvent : private Signal<Args...> {
+  using Base = Signal<Args...>;
+
+ public:
+  using Base::operator();
+  using Base::Remove;
+
+  typename Base::Id Add(typename Base::Listener listener) {
+    return Base::Add([listener = std::move(listener)](Args... args) {
+      try {
+        listener(args...);
+      } catch (const std::exception& error) {
+        LOG::LogWith(Log, error.what());
+      }
+    });
+  }
+};
 
 // What a Downloader is to fetch, and whom it tells. Main thread only.
 struct DownloaderConfig {
@@ -16,10 +37,12 @@ struct DownloaderConfig {
   using Md5List = std::vector<std::optional<std::string>>;
 
   // In these `fileName` is the remote file and `savePath` the package's name. `buff` lasts for the call.
-  using OnProgressEvent = Signal<int64_t /*size*/>;
-  using OnFileCompleteEvent = Signal<Text /*fileName*/, ByteView /*buff*/, Text /*savePath*/>;
-  using OnFileErrorEvent = Signal<Text /*url*/, Text /*fileName*/, Text /*reason*/, Text /*savePath*/>;
-  using OnCompleteEvent = Signal<bool /*isSucces*/>;
+  using OnProgressEvent = DownloadEvent<LogInfo, int64_t /*size*/>;
+  using OnFileCompleteEvent =
+      DownloadEvent<LogError, Text /*fileName*/, ByteView /*buff*/, Text /*savePath*/>;
+  using OnFileErrorEvent =
+      DownloadEvent<LogError, Text /*url*/, Text /*fileName*/, Text /*reason*/, Text /*savePath*/>;
+  using OnCompleteEvent = DownloadEvent<LogError, bool /*isSucces*/>;
 
   DownloaderConfig(std::string httpHost, int retryCount, std::vector<std::string> fileNames);
 
@@ -41,7 +64,6 @@ struct DownloaderConfig {
   OnFileErrorEvent OnFileError;
   OnCompleteEvent OnComplete;
 
-  // A listener's error is logged, and the download goes on.
   void OnProgressProc(int64_t size) const { OnProgress(size); }
   void OnFileCompleteProc(Text fileName, ByteView buff, Text savePath) const {
     OnFileComplete(fileName, buff, savePath);

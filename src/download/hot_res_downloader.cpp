@@ -11,13 +11,6 @@
 #include "update/update_manager.h"
 
 namespace fenmo {
-namespace {
-
-Routine WaitWhileLive(Handle<Component> component, const bool* done) {
-  while (component && !*done) co_await NextFrame();
-}
-
-}  // namespace
 
 HotResDownloader& HotResDownloader::Get() { return Get(SceneObject::Create("HotResDownloader")); }
 
@@ -29,6 +22,10 @@ RoutineOf<bool> HotResDownloader::Download(FileEntities packages) {
     downloader->Stop();
     Destroy(downloader->Owner());
   });
+  co_return co_await DownloadWith(downloader, std::move(packages));
+}
+
+RoutineOf<bool> HotResDownloader::DownloadWith(Handle<HotResDownloader> downloader, FileEntities packages) {
   downloader->SetDownloadFiles(std::move(packages), UpdateManager::Instance().hotresUpdateUrl,
                                Util::DataZipPath());
   co_await downloader->StartWithCor();
@@ -58,8 +55,10 @@ void HotResDownloader::InitDownload() {
 }
 
 Routine HotResDownloader::StartWithCor() {
+  // The routine is its caller's, and may outlive the component.
+  Handle<HotResDownloader> self = *this;
   InitDownload();
-  co_await WaitWhileLive(*this, &m_isDone);
+  while (self && !self->m_isDone) co_await NextFrame();
 }
 
 void HotResDownloader::StartWithCB(OnCompleteEvent cb) {

@@ -20,6 +20,8 @@ class HotResDownloader final : public Component {
   // A whole run from the catalogue's server into the downloaded-packages folder, on an object that goes
   // when the routine ends or is stopped. True when every package was fetched and stored.
   static RoutineOf<bool> Download(FileEntities packages);
+  // The same with a component that the caller provides and removes.
+  static RoutineOf<bool> DownloadWith(Handle<HotResDownloader> downloader, FileEntities packages);
 
   OnCompleteEvent OnComplete;
   bool IsSuccess = false;

@@ -1,8 +1,7 @@
 #include "download/http_request.h"
 
-#include <fmt/chrono.h>
-
 #include "download/file_writer_buffer.h"
+#include "download/package_request.h"
 #include "engine/web/web_request.h"
 #include "host/log.h"
 
@@ -29,8 +28,7 @@ class HttpDownloadHandler {
 };
 
 double HttpRequest::Timeout() const {
-  constexpr uint32_t largeRange = 2 << 20;
-  return HasRange() && EndPos() - StartPos() > largeRange ? TIMEOUT * 4 : TIMEOUT;
+  return HasRange() ? TimeoutFor(EndPos() - StartPos(), TIMEOUT) : TIMEOUT;
 }
 
 void HttpRequest::Start(bool isRetry) {
@@ -46,8 +44,7 @@ void HttpRequest::Start(bool isRetry) {
 
 void HttpRequest::Send(bool isRetry) {
   // A retry must not be answered by the cache that spoiled the first attempt.
-  m_webRequest = std::make_shared<WebRequest>(
-      isRetry ? fmt::format("{}?{:%m/%d/%Y %H:%M:%S}", Url(), fmt::localtime(std::time(nullptr))) : Url());
+  m_webRequest = std::make_shared<WebRequest>(isRetry ? TimestampedUrl(Url()) : Url());
   if (HasRange()) m_webRequest->SetRange(StartPos(), EndPos());
   m_webRequest->timeout = Timeout();
 

@@ -1,6 +1,5 @@
 #include "download/res_download_comp.h"
 
-#include "host/util/data_paths.h"
 #include "update/update_manager.h"
 
 namespace fenmo {
@@ -41,10 +40,7 @@ void ResDownloadComp::OnUnzipped() {
 
 RoutineOf<bool> ResDownloadComp::RunRangeEngine(FileEntities packages) {
   m_downloader = HotResDownloader::Get(Owner());
-  m_downloader->SetDownloadFiles(std::move(packages), UpdateManager::Instance().hotresUpdateUrl,
-                                 Util::DataZipPath());
-  co_await m_downloader->StartWithCor();
-  co_return m_downloader && m_downloader->IsSuccess;
+  return HotResDownloader::DownloadWith(m_downloader, std::move(packages));
 }
 
 }  // namespace fenmo

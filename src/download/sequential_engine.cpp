@@ -1,6 +1,6 @@
 #include "download/sequential_engine.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include "download/package_file.h"
 #include "engine/core/log.h"
@@ -14,7 +14,7 @@ void PlexaDownloadTask::Download(std::shared_ptr<FileEntity> entity) {
   path = fileEntity->filePath;
   fileSize = fileEntity->size;
   try {
-    request_.emplace(fmt::format("{}?{:%Y-%m-%d %H:%M:%S}", url, fmt::localtime(std::time(nullptr))));
+    request_.emplace(TimestampedUrl(url));
     request_->timeout = Timeout();
     request_->Send();
   } catch (const std::exception& failure) {

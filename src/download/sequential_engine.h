@@ -1,13 +1,14 @@
 #pragma once
 
 #include "download/download_engine.h"
+#include "download/package_request.h"
 
 namespace fenmo {
 
 // One attempt of the sequential engine: a plain GET into memory. Main thread only.
 class PlexaDownloadTask final : public PackageDownload {
  public:
-  // In seconds; four times as long for a package beyond 2 MiB.
+  // In seconds, for a small package.
   static inline double TIMEOUT = 60;
 
   std::shared_ptr<FileEntity> fileEntity;
@@ -17,7 +18,7 @@ class PlexaDownloadTask final : public PackageDownload {
   bool isDone = false;
 
   bool isError() const { return error.has_value(); }
-  double Timeout() const { return fileSize > 2 << 20 ? TIMEOUT * 4 : TIMEOUT; }
+  double Timeout() const { return TimeoutFor(fileSize, TIMEOUT); }
 
   // The steps of an attempt, in their order.
   void Download(std::shared_ptr<FileEntity> entity);

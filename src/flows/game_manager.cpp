@@ -95,8 +95,9 @@ void GameManager::CheckUpdate(const VersionElement& data) {
 Routine GameManager::FollowOffer(VersionOffer offer) {
   ScriptDrivenUpdate update(update_timeout);
   HotUpdate::Outcome outcome = co_await update.Follow(std::move(offer));
-  if (outcome != HotUpdate::Outcome::PlayerQuits)
-    update.FetchFailed() ? OnUpdateVersionFailed() : OnInitialize();
+  if (outcome == HotUpdate::Outcome::PlayerQuits) co_return;
+  update.FetchFailed() ? OnUpdateVersionFailed() : OnInitialize();
+  if (update.TaskError()) LogError("task.error {}", *update.TaskError());
 }
 
 void GameManager::OnUpdateVersionFailed() {

@@ -18,6 +18,7 @@ namespace {
 constexpr int installedPoint = 2;
 constexpr int retryPoint = 3;
 
+// The player is asked to retry, so a failure here is no uncaught error.
 bool RecordBaseAsInstalled() {
   try {
     UpdateManager::Instance().Complete(0);
@@ -31,12 +32,8 @@ bool RecordBaseAsInstalled() {
 }  // namespace
 
 VersionOffer HotUpdate::Accept(const VersionElement& element) {
-  VersionOffer offer = ReadVersionOffer(element);
-  if (offer.clientIp) AppConst::clientIp = offer.clientIp;
-  if (offer.downloadType) AppConst::UseDownloadType = DownloadType{*offer.downloadType};
-  LogInfo("CheckUpdate version = {0}, appversion = {1}, clientIp = {2}", offer.version, AppConst::Version,
-          AppConst::clientIp.value_or(""));
-  return offer;
+  ApplyVersionSettings(element);
+  return ReadVersionOffer(element);
 }
 
 RoutineOf<HotUpdate::Outcome> HotUpdate::Follow(VersionOffer offer) {
@@ -77,17 +74,14 @@ HotUpdate::Outcome HotUpdate::OutcomeOfRefusal(Answer answer) {
   return answer == Answer::Cancel ? Outcome::PlayerQuits : Outcome::GaveUp;
 }
 
-bool HotUpdate::CanInstallPackage() {
-  return Platform().kind == PlatformKind::Android && AppConst::EnableInstallApk;
-}
-
 RoutineOf<HotUpdate::Outcome> HotUpdate::AskToInstall(NewApplication application, const char* message,
                                                       const char* confirm, bool isStoreEdition) {
   Question question{fmt::format(fmt::runtime(message), Util::ToByteUnitFormat(application.size)), "版本更新",
                     application.mandatory ? "取消" : "跳过", confirm};
   if (Platform().network == Reachability::Mobile) question.text += "\n\n<size=30>您正使用移动流量</size>";
 
-  const bool stay = !CanInstallPackage();
+  const bool canInstallPackage = Platform().kind == PlatformKind::Android && AppConst::EnableInstallApk;
+  const bool stay = !canInstallPackage;
   for (;;) {
     Answer answer = co_await Ask(question, stay);
     if (answer == Answer::Confirm && isStoreEdition) co_return Outcome::PlayerQuits;
@@ -110,10 +104,14 @@ RoutineOf<HotUpdate::Outcome> HotUpdate::CheckHotRes() {
     if (!task.hasUpdate()) co_return Outcome::UpToDate;
 
     Answer answer = co_await AskToUseNetwork(task.totalSize);
-    if (answer != Answer::Confirm) co_return OutcomeOfRefusal(answer);
-
-    std::optional<std::string> failure = co_await Install(task);
-    if (!failure) co_return Outcome::Installed;
+    std::optional<std::string> failure;
+    if (answer == Answer::Confirm) {
+      failure = co_await Install(task);
+      if (!failure) co_return Outcome::Installed;
+    }
+    // From here the game may yet start without these, as when a retry cannot fetch the tag.
+    UpdateManager::Instance().Postpone(task.needUncompressFiles);
+    if (!failure) co_return OutcomeOfRefusal(answer);
 
     Question retry{*failure};
     answer = co_await Ask(retry);

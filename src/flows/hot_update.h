@@ -41,7 +41,6 @@ class HotUpdate {
   // `message` has "{0}" for the size. Confirming quits a store edition, whose player goes to the store.
   static RoutineOf<Outcome> AskToInstall(NewApplication application, const char* message, const char* confirm,
                                          bool isStoreEdition);
-  static bool CanInstallPackage();
 
   virtual RoutineOf<Outcome> OfferApplication(NewApplication application) = 0;
   virtual RoutineOf<Outcome> UpdateFrom(std::string hotresUrl) = 0;

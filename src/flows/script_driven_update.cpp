@@ -30,7 +30,8 @@ RoutineOf<std::optional<std::string>> ScriptDrivenUpdate::FetchTag(std::string u
 
 void ScriptDrivenUpdate::OnCompared(const GetUpdateFilesTask& task) {
   fetchFailed_ = task.error.has_value();
-  fetchFailed_ ? LogError("task.error {}", *task.error) : LogInfo("task.totalSize {}", task.totalSize);
+  taskError_ = task.error;
+  if (!task.error) LogInfo("task.totalSize {}", task.totalSize);
 }
 
 HotUpdate::Question ScriptDrivenUpdate::MobileDataQuestion(const std::string& megabytes) const {

@@ -12,6 +12,8 @@ class ScriptDrivenUpdate final : public HotUpdate {
 
   // Whether it gave up because the tag or the list could not be had.
   bool FetchFailed() const { return fetchFailed_; }
+  // Why the comparison failed, if it did.
+  const std::optional<std::string>& TaskError() const { return taskError_; }
 
  private:
   RoutineOf<Outcome> OfferApplication(NewApplication application) override;
@@ -25,6 +27,7 @@ class ScriptDrivenUpdate final : public HotUpdate {
 
   int listTimeout_;
   bool fetchFailed_ = false;
+  std::optional<std::string> taskError_;
 };
 
 }  // namespace fenmo

@@ -92,11 +92,18 @@ VersionElement ParseVersionReply(std::string_view reply) {
   return element;
 }
 
-VersionOffer ReadVersionOffer(const VersionElement& element) {
-  VersionOffer offer{Required(element, "version"), Optional(element, "clientIp")};
+void ApplyVersionSettings(const VersionElement& element) {
+  if (auto clientIp = Optional(element, "clientIp")) AppConst::clientIp = clientIp;
   std::string downloadType = Optional(element, "down_type").value_or("");
-  if (!downloadType.empty()) offer.downloadType = IntegerOf<int>("down_type", downloadType);
-  if (offer.version == AppConst::AppVersion() || TakesAnyVersion()) {
+  if (!downloadType.empty())
+    AppConst::UseDownloadType = DownloadType{IntegerOf<int>("down_type", downloadType)};
+  LogInfo("CheckUpdate version = {0}, appversion = {1}, clientIp = {2}", Required(element, "version"),
+          AppConst::Version, AppConst::clientIp.value_or(""));
+}
+
+VersionOffer ReadVersionOffer(const VersionElement& element) {
+  VersionOffer offer;
+  if (Required(element, "version") == AppConst::AppVersion() || TakesAnyVersion()) {
     offer.hotresUrl = ChooseHotresUrl(element);
   } else {
     offer.newApplication = ReadNewApplication(element);

@@ -18,6 +18,9 @@ struct VersionElement {
 
 VersionElement ParseVersionReply(std::string_view reply);
 
+// Stores the client's address and the download engine in the configuration, where the element has them.
+void ApplyVersionSettings(const VersionElement& element);
+
 // An application package that is newer than the running one.
 struct NewApplication {
   bool mandatory = true;
@@ -27,9 +30,6 @@ struct NewApplication {
 
 // What an element means for this application on this device.
 struct VersionOffer {
-  std::string version;
-  std::optional<std::string> clientIp;
-  std::optional<int> downloadType;
   // Without one the application is current, and its resources lie under `hotresUrl`.
   std::optional<NewApplication> newApplication;
   std::string hotresUrl;

@@ -13,12 +13,8 @@ std::string ProgressText(int64_t done, int64_t total) {
   return fmt::format("{0}M/{1}M", Util::ToByteUnitFormat(done), Util::ToByteUnitFormat(total));
 }
 
-float ProgressShare(int64_t done, int64_t total) {
-  return total > 0 ? Clamp01(static_cast<float>(done) / static_cast<float>(total)) : 1;
-}
-
 void ShowDownloadProgress(int64_t done, int64_t total) {
-  float share = ProgressShare(done, total);
+  float share = total > 0 ? Clamp01(static_cast<float>(done) / static_cast<float>(total)) : 1;
   std::string text = ProgressText(done, total);
   LoadingStage::UpdateProgress(share, text);
   UpdateManager::Instance().percent = share;

@@ -8,10 +8,9 @@ namespace fenmo {
 
 // "1.5M/12.0M"
 std::string ProgressText(int64_t done, int64_t total);
-// From 0 to 1; 1 when there is nothing to fetch.
-float ProgressShare(int64_t done, int64_t total);
 
-// Hands both to the progress panel and to the catalogue.
+// Hands that text and the share, which is 1 when there is nothing to fetch, to the progress panel and to
+// the catalogue.
 void ShowDownloadProgress(int64_t done, int64_t total);
 
 }  // namespace fenmo

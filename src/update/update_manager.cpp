@@ -57,6 +57,17 @@ void UpdateManager::Complete(int module) {
   UpdateVersion(module);
 }
 
+void UpdateManager::Postpone(const FileEntities& packages) {
+  if (!remoteEntities || !localEntities) return;
+  for (const auto& package : packages) {
+    if (auto installed = localEntities->Get(package->fileName)) {
+      remoteEntities->Set(package->fileName, installed);
+    } else {
+      remoteEntities->Remove(package->fileName);
+    }
+  }
+}
+
 void UpdateManager::InsertUpdateBundle(const std::string& filename, std::shared_ptr<FileEntity> entity) {
   LOG::Log("need update => {0}", filename);
   update.Set(filename, std::move(entity));

@@ -31,6 +31,9 @@ class UpdateManager final : public Object {
   void UpdateVersion(int module);
   // The same, with a line in the log.
   void Complete(int module);
+  // For base packages that an update has failed to install: takes them back out of the server's list, so
+  // that completing a module does not record them too.
+  void Postpone(const FileEntities& packages);
 
   // The pending module packages. `code` and `module` are module masks.
   void InsertUpdateBundle(const std::string& filename, std::shared_ptr<FileEntity> entity);

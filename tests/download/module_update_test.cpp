@@ -274,6 +274,16 @@ TEST_P(ModulesByEngine, TheScriptDrivenCheckDownloadsWithTheChosenEngine) {
   EXPECT_THAT(ListFiles(DataFolder()), testing::Contains(testing::StartsWith("arts_hall")));
 }
 
+TEST_P(ModulesByEngine, TheComponentCanRetryFromItsFailureReport) {
+  site.Break(Fault::UnwritableFolder);
+  Lua(
+      fmt::format("function after.downloadFailed() after = {{}} os.remove('{}') comp:StartDownload(4) end\n"
+                  "NewComponent():StartDownload(4)",
+                  Util::DataZipPath().string()));
+  EXPECT_TRUE(RunUntil([] { return Events().ends_with("download(2) verify finished"); })) << Events();
+  EXPECT_THAT(TakeErrors(), HasSubstr("写入失败:"));
+}
+
 TEST_F(Modules, TheLoadingSceneReportsEachFailureOnceAndCanRetryFromTheReport) {
   site.Break(Fault::NotFound);
   Lua("EnterReef()");

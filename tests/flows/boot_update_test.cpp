@@ -195,6 +195,24 @@ TEST_F(BootUpdate, WithoutItsServicesTheGameStartsAsItIs) {
   EXPECT_FALSE(Panel());
 }
 
+TEST_F(BootUpdate, CompletingAModuleDoesNotRecordABaseUpdateThatWasGivenUp) {
+  site.Put("lua/Extra/more.lua", "");
+  site.Publish();
+  site.Break(Fault::NotFound);
+  Boot();
+  fs::remove(site.Folder() / "version_num.txt");
+  Press("confirm");
+  EXPECT_EQ(Edition(), "1");
+  EXPECT_THAT(TakeErrors(), HasSubstr("get version num = "));
+
+  Lua("UpdateManager.Instance:Complete(4)");
+  site.Heal();
+  site.Publish();
+  site.TakeFetched();
+  EXPECT_EQ(Check(), "true, true");
+  EXPECT_THAT(site.TakeFetched(), testing::IsSupersetOf({"lua.zip", "lua_extra.zip"}));
+}
+
 TEST_F(BootUpdate, AFailureThatCannotBeShownDoesNotHoldTheStart) {
   fs::remove(platform.StreamingAssetsPath() / "prefabs_update_abnormalpanel");
   site.Break(Fault::NotFound);
