@@ -40,7 +40,7 @@ void FileList(ByteView input) {
 void PathFile(ByteView input) {
   PathMgr::Instance().Clear();
   PathMgr::Instance().InitByBytes(input);
-  for (CurveType type : {CurveType::BSpine, CurveType::CatmullRom}) {
+  for (auto type : {PathComp::CurveType::BSpine, PathComp::CurveType::CatmullRom}) {
     PathComp::curveType = type;
     auto& follower = SceneObject::Create("fish").AddComponent<PathComp>();
     follower.InitPathData(1, PathFaceMode::TopDown2D);

@@ -52,7 +52,8 @@ function Cast(classes)
     Engine.Load("Prefabs/EventSystem"), Engine.Load("settings.json"), ByteBuffer.New("some bytes"),
     Engine.Tween.Number(0, 1, 0.1), Engine.WebRequest.New("x"), GameObjectPool.New("x", part("x"), 1, 1, root.transform),
     path, path:GetCurve(), path:GetCatmullRomCurve(), listener, Engine.LoadScene("x"), Engine.Load("Sweep/sound"),
-    Engine.Load("Sweep/clip"), Engine.Load("Sweep/mesh"), Util.GetPool("x"),
+    Engine.Load("Sweep/clip"), Engine.Load("Sweep/mesh"), Util.GetPool("x"), UIUtility.Get(part("x")),
+    part("x"):AddComponent("ListView").datas,
   }) do add(value) end
 
   for _, ended in ipairs({ part("x"), part("x"):AddComponent("Image"), Engine.Texture.New(1, 1) }) do

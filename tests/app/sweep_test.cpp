@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "download/download_engine.h"
 #include "engine/anim/video.h"
 #include "engine/assets/zip.h"
 #include "engine/input/pointer.h"
@@ -114,8 +115,8 @@ class SweepTest : public SandboxTest, public testing::WithParamInterface<int> {
     if (bundle_) bundle_->Unload(Bundle::Assets::Unload);
     bundle_ = Bundle::OpenBytes(MakeZip({{"x", "x"}}), "x");
     for (const Handle<Object>& object : std::initializer_list<Handle<Object>>{
-             bundle_, std::make_shared<PointerData>(), std::make_shared<VideoClip>(0.01),
-             std::make_shared<TimerInfo>("x", nullptr)}) {
+             bundle_, std::make_shared<PointerData>(), std::make_shared<PackageDownload>(),
+             std::make_shared<VideoClip>(0.01), std::make_shared<TimerInfo>("x", nullptr)}) {
       cast_.push_back(lua::Value::Of(object));
     }
     // The managers come on only for their own members: the others would simply destroy them.
