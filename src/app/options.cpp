@@ -23,8 +23,10 @@ fs::path DefaultUserFolder(const fs::path& application) {
 ScreenSize ParseScreen(const std::string& text) {
   std::vector<std::string_view> sides = Split(text, "x");
   ScreenSize size{ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0)};
-  if (sides.size() != 2 || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largestScreenSide) {
-    throw CLI::ValidationError("--screen", "\"" + text + "\" is not a size such as 1280x720, of up to 8192 a side");
+  if (sides.size() != 2 || std::min(size.width, size.height) < 1 ||
+      std::max(size.width, size.height) > largestScreenSide) {
+    throw CLI::ValidationError("--screen",
+                               "\"" + text + "\" is not a size such as 1280x720, of up to 8192 a side");
   }
   return size;
 }
@@ -46,25 +48,33 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
   platform.headless = false;
 
   CLI::App app("Runs a Fenmo application.", "fenmo");
-  app.add_option("APP_DIR", platform.applicationDataPath, "The folder that holds StreamingAssets/config.txt")->required()->check(CLI::ExistingDirectory);
+  app.add_option("APP_DIR", platform.applicationDataPath, "The folder that holds StreamingAssets/config.txt")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--user-dir", platform.persistentDataPath, "Where settings, updates and the log are kept");
   app.add_flag("--headless", platform.headless, "No window and no sound");
-  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
-  app.add_option("--fixed-step", options.fixedStep, "Seconds that every frame takes, without waiting")->check(CLI::Range(0.0, 3600.0));
-  app.add_option_function<std::string>("--screen", [&](const std::string& text) { options.screen = ParseScreen(text); }, "WxH in pixels (1280x720)");
+  app.add_option("--frames", options.frames, "Quit after this many frames")
+      ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
+  app.add_option("--fixed-step", options.fixedStep, "Seconds that every frame takes, without waiting")
+      ->check(CLI::Range(0.0, 3600.0));
+  app.add_option_function<std::string>(
+      "--screen", [&](const std::string& text) { options.screen = ParseScreen(text); },
+      "WxH in pixels (1280x720)");
   AddChoice(app, "--platform", platform.kind, "The platform to behave as (linux)");
   AddChoice(app, "--network", platform.network, "The network to report (lan)");
   app.add_option("--screenshot", options.screenshot, "Save the last frame as this PNG file");
 
   try {
     app.parse(argc, argv);
-    if (options.fixedStep && !(*options.fixedStep > 0)) throw CLI::ValidationError("--fixed-step", "must be above 0");
+    if (options.fixedStep && !(*options.fixedStep > 0))
+      throw CLI::ValidationError("--fixed-step", "must be above 0");
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : badCommandLine;
   }
 
   platform.applicationDataPath = Absolute(platform.applicationDataPath);
-  if (platform.persistentDataPath.empty()) platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);
+  if (platform.persistentDataPath.empty())
+    platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);
   platform.persistentDataPath = Absolute(platform.persistentDataPath);
   return options;
 }

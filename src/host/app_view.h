@@ -10,7 +10,8 @@ class AppView final : public View {
   std::string message;
 
   void OnCreate() override {
-    RegisterMessage(*this, {NotiConst::UPDATE_MESSAGE, NotiConst::UPDATE_EXTRACT, NotiConst::UPDATE_DOWNLOAD, NotiConst::UPDATE_PROGRESS});
+    RegisterMessage(*this, {NotiConst::UPDATE_MESSAGE, NotiConst::UPDATE_EXTRACT, NotiConst::UPDATE_DOWNLOAD,
+                            NotiConst::UPDATE_PROGRESS});
   }
 
   void OnMessage(IMessage& received) override { message = BodyText(received.Body()); }

@@ -30,17 +30,29 @@ class Base : public Component {
   static AppFacade& facade() { return AppFacade::Instance(); }
 
   template <class T = LuaManager>
-  T* GetLuaManager() { return Cached<T>(m_LuaMgr); }
+  T* GetLuaManager() {
+    return Cached<T>(m_LuaMgr);
+  }
   template <class T = NetworkManager>
-  T* GetNetManager() { return Cached<T>(m_NetMgr); }
+  T* GetNetManager() {
+    return Cached<T>(m_NetMgr);
+  }
   template <class T = SoundManager>
-  T* GetSoundManager() { return Cached<T>(m_SoundMgr); }
+  T* GetSoundManager() {
+    return Cached<T>(m_SoundMgr);
+  }
   template <class T = TimerManager>
-  T* GetTimerManager() { return Cached<T>(m_TimerMgr); }
+  T* GetTimerManager() {
+    return Cached<T>(m_TimerMgr);
+  }
   template <class T = ObjectPoolManager>
-  T* GetObjectPoolManager() { return Cached<T>(m_ObjectPoolMgr); }
+  T* GetObjectPoolManager() {
+    return Cached<T>(m_ObjectPoolMgr);
+  }
   template <class T = ResourceManager>
-  T* GetResourceManager() { return Cached<T>(m_ResourceMgr); }
+  T* GetResourceManager() {
+    return Cached<T>(m_ResourceMgr);
+  }
 
   static void RegisterMessage(IView& view, const MessageNames& names) {
     if (!names.empty()) Controller::Instance().RegisterViewCommand(view, names);

@@ -5,7 +5,9 @@
 namespace fenmo {
 namespace {
 
-bool Lists(const MessageNames& names, const std::string& name) { return std::ranges::find(names, name) != names.end(); }
+bool Lists(const MessageNames& names, const std::string& name) {
+  return std::ranges::find(names, name) != names.end();
+}
 
 }  // namespace
 

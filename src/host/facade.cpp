@@ -9,7 +9,9 @@ void Facade::InitFramework() {
   if (!m_controller) m_controller = &Controller::Instance();
 }
 
-void Facade::RegisterCommand(std::string_view name, CommandType type) { m_controller->RegisterCommand(name, type); }
+void Facade::RegisterCommand(std::string_view name, CommandType type) {
+  m_controller->RegisterCommand(name, type);
+}
 void Facade::RemoveCommand(std::string_view name) { m_controller->RemoveCommand(name); }
 bool Facade::HasCommand(std::string_view name) { return m_controller->HasCommand(name); }
 
@@ -32,7 +34,9 @@ SceneObject& Facade::AppGameManager() {
   return *m_GameManager;
 }
 
-void Facade::AddManager(std::string_view name, Object& manager) { m_Managers.try_emplace(std::string(name), manager); }
+void Facade::AddManager(std::string_view name, Object& manager) {
+  m_Managers.try_emplace(std::string(name), manager);
+}
 
 void Facade::RemoveManager(std::string_view name) {
   auto entry = m_Managers.find(name);

@@ -48,7 +48,8 @@ void WriteLogToFile(std::string_view log, int logTag) {
     if (!writeToFile || !file) return;
     std::string tag = logTag > 0 ? fmt::format("[{}]", logTag) : "";
     const char* lineEnd = Platform().kind == PlatformKind::Windows ? "\r\n" : "\n";
-    file->Write(fmt::format("{}{:%Y-%m-%d %H:%M:%S}: {}{}", tag, fmt::localtime(std::time(nullptr)), log, lineEnd));
+    file->Write(
+        fmt::format("{}{:%Y-%m-%d %H:%M:%S}: {}{}", tag, fmt::localtime(std::time(nullptr)), log, lineEnd));
   });
 }
 

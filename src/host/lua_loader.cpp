@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view extension = ".lua";
 
-std::string WithExtension(std::string name) { return name.ends_with(extension) ? name : name.append(extension); }
+std::string WithExtension(std::string name) {
+  return name.ends_with(extension) ? name : name.append(extension);
+}
 
 void UnloadWithAssets(const Handle<Bundle>& bundle) {
   if (bundle) bundle->Unload(Bundle::Assets::Unload);

@@ -39,7 +39,8 @@ class LuaManager final : public Manager {
   }
 
   // All of the results; nothing when the function is missing.
-  std::optional<std::vector<lua::Value>> CallFunctionWithList(std::string_view funcName, std::vector<lua::Value> args);
+  std::optional<std::vector<lua::Value>> CallFunctionWithList(std::string_view funcName,
+                                                              std::vector<lua::Value> args);
 
   void LuaGC();
 

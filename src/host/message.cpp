@@ -17,7 +17,8 @@ std::string TextOfOneOf(const std::any& body) {
 }  // namespace
 
 std::string Message::ToString() const {
-  return fmt::format("Notification Name: {}\nBody:{}\nType:{}", m_name, BodyText(m_body), m_type.value_or("null"));
+  return fmt::format("Notification Name: {}\nBody:{}\nType:{}", m_name, BodyText(m_body),
+                     m_type.value_or("null"));
 }
 
 std::string BodyText(const std::any& body) {

@@ -11,8 +11,13 @@ constexpr int largestPool = 100'000;
 
 }  // namespace
 
-GameObjectPool::GameObjectPool(std::string name, SceneObject& prefab, int initCount, int limit, Transform* pool)
-    : maxSize(limit), poolSize(initCount), poolName(std::move(name)), poolRoot(pool), poolObjectPrefab(prefab) {
+GameObjectPool::GameObjectPool(std::string name, SceneObject& prefab, int initCount, int limit,
+                               Transform* pool)
+    : maxSize(limit),
+      poolSize(initCount),
+      poolName(std::move(name)),
+      poolRoot(pool),
+      poolObjectPrefab(prefab) {
   if (initCount > largestPool) throw Error("a pool holds at most {} copies, not {}", largestPool, initCount);
   for (int i = 0; i < initCount; ++i) AddObjectToPool(Instantiate(*poolObjectPrefab));
 }
@@ -52,7 +57,8 @@ Transform& ObjectPoolManager::PoolRootObject() {
   return *m_PoolRootObject;
 }
 
-Handle<GameObjectPool> ObjectPoolManager::CreatePool(const std::string& poolName, int initSize, int maxSize, SceneObject& prefab) {
+Handle<GameObjectPool> ObjectPoolManager::CreatePool(const std::string& poolName, int initSize, int maxSize,
+                                                     SceneObject& prefab) {
   auto pool = std::make_shared<GameObjectPool>(poolName, prefab, initSize, maxSize, &PoolRootObject());
   m_GameObjectPools[poolName] = pool;
   return pool;

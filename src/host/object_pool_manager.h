@@ -45,7 +45,8 @@ class ObjectPoolManager final : public Manager {
   Transform& PoolRootObject();
 
   // Takes the place of a pool of the same name.
-  Handle<GameObjectPool> CreatePool(const std::string& poolName, int initSize, int maxSize, SceneObject& prefab);
+  Handle<GameObjectPool> CreatePool(const std::string& poolName, int initSize, int maxSize,
+                                    SceneObject& prefab);
   Handle<GameObjectPool> GetPool(std::string_view poolName) const;
   SceneObject* Get(std::string_view poolName) const;
   void Release(std::string_view poolName, SceneObject& go) const;

@@ -18,7 +18,8 @@ struct ThreadManager {
   // The callback runs on a pool thread: see QueueWork.
   template <class Callback, class... State>
   static void QueueUserWorkItem(Callback callback, State... state) {
-    QueueWork([callback = std::move(callback), ... state = std::move(state)]() mutable { callback(state...); });
+    QueueWork(
+        [callback = std::move(callback), ... state = std::move(state)]() mutable { callback(state...); });
   }
 };
 

@@ -11,7 +11,8 @@ class ITimerBehaviour {
 };
 
 struct TimerInfo final : Object {
-  TimerInfo(std::string label, Handle<Object> toTick) : target(std::move(toTick)), className(std::move(label)) {}
+  TimerInfo(std::string label, Handle<Object> toTick)
+      : target(std::move(toTick)), className(std::move(label)) {}
 
   int64_t tick = 0;
   // Skipped, but kept.

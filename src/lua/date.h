@@ -18,7 +18,8 @@ struct Convert<std::tm> {
 
   static std::tm Get(Stack stack, int index) {
     auto field = [&](const char* key) -> int { return Field(stack, index, key).value_or(0); };
-    return {field("sec"), field("min"), field("hour"), field("day"), field("month") - 1, field("year") - 1900};
+    return {field("sec"), field("min"),       field("hour"),
+            field("day"), field("month") - 1, field("year") - 1900};
   }
 
  private:

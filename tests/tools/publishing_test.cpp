@@ -21,7 +21,8 @@ class Publishing : public testing::Test {
  protected:
   void SetUp() override {
     PutFile(app / "StreamingAssets/config.txt", ConfigText(site.Config()));
-    site.Put("lua/Main.lua", "function Main() print(require 'Game/words') LuaHelper.GetGameManager():QuitGame() end");
+    site.Put("lua/Main.lua",
+             "function Main() print(require 'Game/words') LuaHelper.GetGameManager():QuitGame() end");
     Say("shipped");
   }
 

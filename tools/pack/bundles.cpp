@@ -26,7 +26,8 @@ using Plan = StringMap<Contents>;
 Contents& BundleOf(Plan& plan, const std::string& name, const std::string& origin) {
   Contents& contents = plan.try_emplace(name, Contents{origin}).first->second;
   if (contents.origin != origin) {
-    throw Error("\"{}\" and \"{}\" would both be the bundle \"{}\": rename one", contents.origin, origin, name);
+    throw Error("\"{}\" and \"{}\" would both be the bundle \"{}\": rename one", contents.origin, origin,
+                name);
   }
   return contents;
 }
@@ -78,7 +79,8 @@ void FindDependencies(Contents& contents, const StringMap<Names>& bundlesByAsset
       candidates.push_back("Shaders/" + text);
       for (const std::string& candidate : candidates) {
         auto holders = bundlesByAsset.find(ToLower(candidate));
-        if (holders != bundlesByAsset.end()) contents.dependencies.insert(holders->second.begin(), holders->second.end());
+        if (holders != bundlesByAsset.end())
+          contents.dependencies.insert(holders->second.begin(), holders->second.end());
       }
     }
   }
@@ -89,8 +91,10 @@ void PlanAssets(const fs::path& root, Plan& plan) {
   StringMap<Names> bundlesByAsset;
   for (const std::string& path : SourceFiles(root)) {
     bool alone = ToLower(path).starts_with("prefabs/") && path.ends_with(templateEnd);
-    std::string origin = alone ? path.substr(0, path.size() - templateEnd.size()) : fs::path(path).parent_path().string();
-    if (origin.empty()) throw Error("\"{}\" must be in a folder, which names its bundle", (root / path).string());
+    std::string origin =
+        alone ? path.substr(0, path.size() - templateEnd.size()) : fs::path(path).parent_path().string();
+    if (origin.empty())
+      throw Error("\"{}\" must be in a folder, which names its bundle", (root / path).string());
     std::string name = BundleNameOf(origin);
     BundleOf(plan, name, root / origin).files[path] = ReadFile(root / path);
     for (const std::string& asset : NamesOfAsset(path)) bundlesByAsset[asset].insert(name);
@@ -112,7 +116,8 @@ std::string ManifestOf(const Plan& plan) {
     reached.erase(name);
     std::string list;
     for (const std::string& dependency : reached) list += (list.empty() ? "" : ", ") + QuoteJson(dependency);
-    if (!list.empty()) entries += fmt::format("{}\n  {}: [{}]", entries.empty() ? "" : ",", QuoteJson(name), list);
+    if (!list.empty())
+      entries += fmt::format("{}\n  {}: [{}]", entries.empty() ? "" : ",", QuoteJson(name), list);
   }
   return "{" + entries + "\n}\n";
 }

@@ -15,7 +15,8 @@ fs::path WritableFolder(const char* onWindows, const char* elsewhere) {
 }  // namespace
 
 fs::path DataPath() {
-  return AppConst::UpdateMode ? WritableFolder("Tovren", AppConst::AssetDir) : Platform().StreamingAssetsPath();
+  return AppConst::UpdateMode ? WritableFolder("Tovren", AppConst::AssetDir)
+                              : Platform().StreamingAssetsPath();
 }
 
 fs::path DataZipPath() {

@@ -43,7 +43,9 @@ std::string BuildString(std::string_view first, MaybeText second, MaybeText thir
 
 std::string Uid(std::string_view uid) { return std::string(Split(uid, "_").back()); }
 
-std::string PathNormalize(std::string_view path) { return ReplaceAll(ReplaceAll(path, "\\", "/"), "//", "/"); }
+std::string PathNormalize(std::string_view path) {
+  return ReplaceAll(ReplaceAll(path, "\\", "/"), "//", "/");
+}
 
 int ToByteUnit(int64_t size) { return static_cast<int>(size / 1024); }
 
@@ -67,7 +69,9 @@ bool CheckIsFormat(std::string_view pattern, MaybeText value) {
   if (!value || Trim(*value).empty()) return false;
   int code = 0;
   size_t offset = 0;
-  pcre2_code* compiled = pcre2_compile(Units(pattern), pattern.size(), PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &code, &offset, nullptr);
+  pcre2_code* compiled =
+      pcre2_compile(Units(pattern), pattern.size(), PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &code,
+                    &offset, nullptr);
   if (!compiled) FailPattern(pattern, code);
   pcre2_match_data* match = pcre2_match_data_create(1, nullptr);
   code = pcre2_match(compiled, Units(*value), value->size(), 0, 0, match, nullptr);
@@ -77,8 +81,12 @@ bool CheckIsFormat(std::string_view pattern, MaybeText value) {
   return code >= 0;
 }
 
-bool CheckIsUrlFormat(MaybeText value) { return CheckIsFormat(R"((http://)?([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?)", value); }
+bool CheckIsUrlFormat(MaybeText value) {
+  return CheckIsFormat(R"((http://)?([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?)", value);
+}
 
-void PrintBytes(ByteView bytes, MaybeText prefix) { LogInfo("{}{}", prefix.value_or(""), ToHex(bytes, LetterCase::Upper)); }
+void PrintBytes(ByteView bytes, MaybeText prefix) {
+  LogInfo("{}{}", prefix.value_or(""), ToHex(bytes, LetterCase::Upper));
+}
 
 }  // namespace fenmo::Util
