@@ -44,6 +44,8 @@ TEST(ReadOnlyDictionary, ShowsItsDictionaryAndRefusesChanges) {
   EXPECT_EQ(view["laser"], 9);
   EXPECT_TRUE(view.Contains({"net", 5}));
   EXPECT_FALSE(view.Contains({"net", 6}));
+  EXPECT_EQ(view.Keys(), (std::vector<std::string>{"laser", "net"}));
+  EXPECT_EQ(view.Values(), (std::vector{9, 5}));
 
   std::pair<std::string, int> copies[3];
   view.CopyTo(copies, 1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <span>
+#include <vector>
 
 #include "base/error.h"
 
@@ -22,10 +22,12 @@ class ReadOnlyDictionary {
 
   static constexpr bool IsReadOnly() { return true; }
   int Count() const { return _dictionary.size(); }
-  auto Keys() const { return std::views::keys(_dictionary); }
-  auto Values() const { return std::views::values(_dictionary); }
   auto begin() const { return _dictionary.begin(); }
   auto end() const { return _dictionary.end(); }
+
+  // Copies of the keys and the values as they are now.
+  std::vector<TKey> Keys() const { return Column(&Dictionary::value_type::first); }
+  std::vector<TValue> Values() const { return Column(&Dictionary::value_type::second); }
 
   bool ContainsKey(const TKey& key) const { return _dictionary.contains(key); }
   bool Contains(const Pair& pair) const { return TryGetValue(pair.first) == pair.second; }
@@ -52,6 +54,13 @@ class ReadOnlyDictionary {
 
  private:
   [[noreturn]] static void Refuse() { throw Error("This dictionary is read-only"); }
+
+  template <class T, class Entry>
+  std::vector<std::remove_const_t<T>> Column(T Entry::*member) const {
+    std::vector<std::remove_const_t<T>> column;
+    for (const Entry& entry : _dictionary) column.push_back(entry.*member);
+    return column;
+  }
 
   const Dictionary& _dictionary;
 };

@@ -50,7 +50,7 @@ void BindWidgets() {
   lua::Class<UIProgressBar, Component>("UIProgressBar")
       .Property("fillAmount", &UIProgressBar::FillAmount, &UIProgressBar::SetFillAmount)
       .Field("progressType", &UIProgressBar::progressType);
-  lua::Enum<ProgressType>("UIProgressBar.ProgressType");
+  lua::Enum<UIProgressBar::ProgressType>("UIProgressBar.ProgressType");
 }
 
 }  // namespace fenmo

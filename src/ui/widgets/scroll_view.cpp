@@ -153,14 +153,12 @@ void ScrollView::ShowElement(int index) {
 
 void ScrollView::OnLateFrame() {
   if (!m_rtContent) return;
-  auto gone = std::ranges::stable_partition(
-      m_UseList,
-      [first = FirstShowIndex(), last = LastShowIndex()](int index) {
-        return index >= first && index <= last;
-      },
-      &Template::index);
-  const std::vector<Template> freed(gone.begin(), gone.end());
-  m_UseList.erase(gone.begin(), gone.end());
+  const int64_t first = FirstShowIndex(), last = LastShowIndex();
+  auto gone = std::stable_partition(m_UseList.begin(), m_UseList.end(), [&](const Template& copy) {
+    return copy.index >= first && copy.index <= last;
+  });
+  const std::vector<Template> freed(gone, m_UseList.end());
+  m_UseList.erase(gone, m_UseList.end());
   for (const Template& copy : freed) m_Pool.Free(copy);
 }
 
@@ -195,7 +193,7 @@ void ScrollView::OnFrame() {
   } else if (m_v2EndDetal != Vector2() && t > 0) {
     // The movement is by the frame, so without the test of `t` it would never die down in a paused game.
     m_v2EndDetal *= 1 - t;
-    if (glm::length(m_v2EndDetal) < 0.1f) m_v2EndDetal = {};
+    if (std::abs(m_v2EndDetal.x) < 0.1f && std::abs(m_v2EndDetal.y) < 0.1f) m_v2EndDetal = {};
     UpdatePosition(pos + m_v2EndDetal);
   }
 }

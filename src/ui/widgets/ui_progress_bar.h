@@ -25,7 +25,6 @@ class UIProgressBar final : public Component {
   float height = 0;
 };
 
-using ProgressType = UIProgressBar::ProgressType;
-FENMO_ENUM_NAMES(ProgressType, Horizontal, Vertical)
+FENMO_ENUM_NAMES(UIProgressBar::ProgressType, Horizontal, Vertical)
 
 }  // namespace fenmo
