@@ -64,7 +64,7 @@ TEST_F(WindowTest, AnswersMouseAndKeysFollowsAResizeAndSavesItsLastFrame) {
   EXPECT_TRUE(game.WaitForOutput("width 500"));
 
   game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
   EXPECT_THAT(game.Output(), Not(HasSubstr("error")));
   EXPECT_EQ(BoundsOfPixels(Picture::Decode(ReadFile(folder / "last.png")), IsColor("#00ff00")),
             (Rect{200, 150, 100, 100}));

@@ -104,4 +104,7 @@ extern "C" const char* __tsan_default_suppressions() {
 #ifdef __SANITIZE_ADDRESS__
 // GCC 12's leak check can misjudge the thread-local blocks of a driver loaded at run time, and crash at exit.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// The desktop bus library, which SDL opens with a window, keeps some memory for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif

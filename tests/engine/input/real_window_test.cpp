@@ -52,11 +52,7 @@ TEST(RealWindow, AnswersAUserFromTheFirstClickToTheClose) {
   });
   ASSERT_TRUE(server.WaitForOutput("\n"));
   const std::string display = ":" + std::string(Trim(server.Output()));
-  // The desktop bus library, which a window loads, keeps a block past the end.
-  PutFile(folder / "known_leaks", "leak:libdbus-1.so\n");
-  const std::vector<std::string> environment = {
-      "DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
-      "LSAN_OPTIONS=suppressions=" + (folder / "known_leaks").string()};
+  const std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
   auto xdotool = [&](const std::string& commands) {
     Program tool({"sh", "-c", "exec xdotool " + commands}, environment);
     EXPECT_EQ(tool.Wait(), 0) << commands << ": " << tool.Output();
