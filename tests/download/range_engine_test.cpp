@@ -51,8 +51,9 @@ class RangeEngine : public EngineTest {
     return outcome.value_or(false);
   }
 
-  HttpServer server;
+  // Before the server, whose threads read it until they are joined.
   Bytes combined;
+  HttpServer server;
   std::optional<Downloader> downloader;
   StringMap<Bytes> bodies;
   std::string reasons;
