@@ -56,9 +56,14 @@ TEST_F(MaterialEffects, ParticlesStopAtTheMaskAndFollowItOnRequest) {
   Child(effect, "Window").SetAnchoredPosition({100, 0});
   RunFrames();
   EXPECT_EQ(Red(), (Rect{610, 340, 60, 40}));
-  effect.RequireComponent<MaskParticle>().SetMaskUpdate(true);
+  effect.Send("SetMaskUpdate", {"true"});
   RunFrames();
   EXPECT_EQ(Red(), (Rect{710, 340, 30, 40}));
+
+  effect.Send("SetMaskUpdate", {"false"});
+  effect.Send("SetMaskRectTr", {.object = Spawn(R"({"rect": {"size": [20, 10]}})")});
+  RunFrames();
+  EXPECT_EQ(Red(), (Rect{630, 355, 20, 10}));
 }
 
 TEST_F(MaterialEffects, TheRenderQueuePutsAnEffectOverALaterOne) {

@@ -16,8 +16,22 @@ void MaskParticle::DeclareFields(Fields& field) {
   field("maskRectTr", maskRectTr_);
 }
 
+bool MaskParticle::Perform(std::string_view operation, const CallArgument& argument) {
+  if (operation == "SetMaskRectTr") {
+    SetMaskRectTr(argument.object ? &argument.object->GetTransform() : nullptr);
+  } else if (operation == "SetMaskUpdate") {
+    SetMaskUpdate(argument.text == "true");
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void MaskParticle::OnFrame() {
-  if (isUpdate_ && maskRectTr_) WriteClipRange();
+  if (!isUpdate_ || !maskRectTr_) return;
+  for (const Handle<Material>& material : materials_) {
+    if (material) WriteClipRange(*material);
+  }
 }
 
 void MaskParticle::ClipDescendants() {
@@ -28,21 +42,18 @@ void MaskParticle::ClipDescendants() {
     Handle<Material> material = renderer ? renderer->OwnMaterial() : nullptr;
     if (!material) continue;
     if (!material->UsesShader(shader)) material->SetShader(Shader::Require(shader));
+    WriteClipRange(*material);
     if (std::find(materials_.begin(), materials_.end(), material) == materials_.end())
       materials_.push_back(material);
   }
-  WriteClipRange();
 }
 
-void MaskParticle::WriteClipRange() {
+void MaskParticle::WriteClipRange(Material& material) const {
   std::array<Vector3, 4> clipRange = maskRectTr_->WorldCorners();
-  for (const Handle<Material>& material : materials_) {
-    if (!material) continue;
-    material->SetFloat("_MinX", clipRange[0].x);
-    material->SetFloat("_MinY", clipRange[0].y);
-    material->SetFloat("_MaxX", clipRange[2].x);
-    material->SetFloat("_MaxY", clipRange[2].y);
-  }
+  material.SetFloat("_MinX", clipRange[0].x);
+  material.SetFloat("_MinY", clipRange[0].y);
+  material.SetFloat("_MaxX", clipRange[2].x);
+  material.SetFloat("_MaxY", clipRange[2].y);
 }
 
 }  // namespace fenmo

@@ -14,12 +14,14 @@ class MaskParticle final : public Component {
   void SetMaskUpdate(bool update) { isUpdate_ = update; }
 
   void DeclareFields(Fields& field) override;
+  // "SetMaskRectTr" takes the call's object, and "SetMaskUpdate" the text "true" or "false".
+  bool Perform(std::string_view operation, const CallArgument& argument) override;
   void OnEnable() override { ClipDescendants(); }
   void OnFrame() override;
 
  private:
   void ClipDescendants();
-  void WriteClipRange();
+  void WriteClipRange(Material& material) const;
 
   bool isUpdate_ = false;
   Handle<RectTransform> maskRectTr_;

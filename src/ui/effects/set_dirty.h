@@ -13,6 +13,10 @@ class SetDirty final : public Component {
   void Reset() { m_graphic = Owner().GetComponent<Graphic>(); }
 
   void DeclareFields(Fields& field) override { field("m_graphic", m_graphic); }
+  bool Perform(std::string_view operation, const CallArgument&) override {
+    if (operation == "Reset") Reset();
+    return operation == "Reset";
+  }
   void OnFrame() override {
     if (m_graphic) m_graphic->SetVerticesDirty();
   }
