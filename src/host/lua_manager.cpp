@@ -85,8 +85,12 @@ lua::Values LuaManager::DoFile(std::string_view filename) {
 lua::Function LuaManager::GetLuaFunction(std::string_view funcName, bool beLogMiss) {
   if (!lua) return nullptr;
   lua::Function function = lua->FindFunction(funcName);
-  if (!function && beLogMiss) LogInfo("no script defines the function {}", funcName);
+  if (!function && beLogMiss) LogMissing(funcName);
   return function;
+}
+
+void LuaManager::LogMissing(std::string_view funcName) {
+  LogInfo("no script defines the function {}", funcName);
 }
 
 lua::Function LuaManager::Expected(std::string_view operation, std::string_view funcName) {

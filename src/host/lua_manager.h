@@ -22,6 +22,12 @@ class LuaManager final : public Manager {
 
   lua::Function GetFunction(std::string_view funcName) { return GetLuaFunction(funcName, true); }
   lua::Function GetLuaFunction(std::string_view funcName, bool beLogMiss);
+  // GetLuaFunction(funcName, beLogMiss)(args...) without a reference to keep, for a caller that names
+  // the function once a message.
+  template <class... Args>
+  void CallIfDefined(std::string_view funcName, bool beLogMiss, Args&&... args) {
+    if (lua && !lua->CallIfDefined(funcName, std::forward<Args>(args)...) && beLogMiss) LogMissing(funcName);
+  }
 
   template <class Result = void>
   Result CallFunction(std::string_view funcName) {
@@ -63,6 +69,7 @@ class LuaManager final : public Manager {
   void ResetLua();
   void Dispose();
 
+  static void LogMissing(std::string_view funcName);
   // Logs an error in the name of `operation` when the function is missing.
   lua::Function Expected(std::string_view operation, std::string_view funcName);
 

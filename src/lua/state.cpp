@@ -181,20 +181,34 @@ Values State::DoString(std::string_view source, std::string_view chunkName) {
 
 // Plain tables are walked here, which is several times faster. Only a miss can involve a metamethod, and
 // needs the protection of a call.
-Function State::FindFunction(std::string_view name) {
-  StackScope scope;
+bool State::PushFunction(const StackScope& scope, std::string_view name) {
   lua_State* thread = MainThread();
   lua_pushvalue(thread, LUA_GLOBALSINDEX);
   for (std::string_view rest = name; lua_istable(thread, -1);) {
     size_t dot = rest.find('.');
     scope.stack.PushString(rest.substr(0, dot));
     lua_rawget(thread, -2);
-    if (dot == rest.npos && lua_isfunction(thread, -1)) return {scope.stack, scope.stack.Top()};
+    if (dot == rest.npos && lua_isfunction(thread, -1)) {
+      lua_replace(thread, scope.First());
+      lua_settop(thread, scope.First());
+      return true;
+    }
     if (dot == rest.npos) break;
     lua_replace(thread, -2);
     rest.remove_prefix(dot + 1);
   }
-  return Prelude("findFunction").Call<Function>(name);
+  lua_settop(thread, scope.First() - 1);
+  // What the plain walk misses, such as a module behind a metatable.
+  Function function = Prelude("findFunction").Call<Function>(name);
+  function.Push(scope.stack);
+  if (function) return true;
+  lua_settop(thread, scope.First() - 1);
+  return false;
+}
+
+Function State::FindFunction(std::string_view name) {
+  StackScope scope;
+  return PushFunction(scope, name) ? Function(scope.stack, scope.First()) : Function();
 }
 
 Value State::FindClass(std::string_view path) { return Prelude("findClass").Call<Value>(path); }

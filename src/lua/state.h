@@ -34,6 +34,17 @@ class State {
 
   // By a dotted name from the globals. Not live when there is no such function.
   Function FindFunction(std::string_view name);
+  // Calls the function of that dotted name, found as FindFunction finds it, and tells whether there was
+  // one. It keeps no reference, which matters to a caller that looks the name up for every message.
+  // Raises a ScriptError.
+  template <class... Args>
+  bool CallIfDefined(std::string_view name, Args&&... args) {
+    StackScope scope;
+    if (!PushFunction(scope, name)) return false;
+    (lua::Push(scope.stack, std::forward<Args>(args)), ...);
+    scope.Call();
+    return true;
+  }
   // The table of the bound class at exactly that path, or nil.
   Value FindClass(std::string_view path);
 
@@ -50,6 +61,8 @@ class State {
   Function Prelude(const char* name);
 
  private:
+  // Leaves the function at scope.First() and nothing above it, or else nothing there at all.
+  bool PushFunction(const StackScope& scope, std::string_view name);
   void RunPrelude();
   void DefineClass(const ClassInfo& type);
 

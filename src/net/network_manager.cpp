@@ -79,7 +79,8 @@ void NetworkManager::OnDestroy() {
 
 void SocketCommand::Execute(IMessage& message) {
   if (const auto* event = std::any_cast<SocketEvent>(&message.Body())) {
-    Util::GetFunction("Network.OnSocket", true)(event->code, event->buffer);
+    if (auto* lua = FindManager<LuaManager>())
+      lua->CallIfDefined("Network.OnSocket", true, event->code, event->buffer);
   }
 }
 
