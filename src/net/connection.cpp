@@ -73,15 +73,16 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   }
 
   void SendLater(ByteView frame) override {
-    try {
-      if (Flush(frame) || awaitingRoom_.exchange(true)) return;
-    } catch (const std::exception& error) {
-      return LogError("OnWrite--->>>{}", error.what());
-    }
+    if (Flush(frame) || awaitingRoom_.exchange(true)) return;
     asio::post(context_, [this, self = shared_from_this()] {
       socket_.async_wait(tcp::socket::wait_write, [this, self](std::error_code) {
         awaitingRoom_ = false;
-        SendLater({});
+        // The reader sees the end of a broken link, and reports it.
+        try {
+          SendLater({});
+        } catch (const std::exception& error) {
+          LogError("OnWrite--->>>{}", error.what());
+        }
       });
     });
   }

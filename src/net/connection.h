@@ -47,7 +47,8 @@ class Connection {
   virtual bool IsWritable() = 0;
 
   // Frames leave whole and in the order of these calls. The first returns when the system has taken the
-  // frame and all before it, and raises an Error when it refuses or the time is up. The second never waits.
+  // frame and all before it, and raises an Error when it refuses or the time is up. The second never waits,
+  // and raises an Error only when the system refuses the frame at once.
   virtual void Send(ByteView frame, std::chrono::milliseconds timeout) = 0;
   virtual void SendLater(ByteView frame) = 0;
 

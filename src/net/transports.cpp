@@ -65,10 +65,12 @@ std::shared_ptr<Connection> ISocketClient::Current() const {
   return connection && connection->IsOpen() ? connection : nullptr;
 }
 
-void ISocketClient::SendBlocking(Connection& connection, ByteView payload,
-                                 std::string_view failurePrefix) const {
+void ISocketClient::SendFrame(Connection& connection, ByteView payload, bool blocking,
+                              std::string_view failurePrefix) const {
   try {
-    if (FitsAFrame(payload)) connection.Send(MakeFrame(payload), traits_.sendTimeout);
+    if (!FitsAFrame(payload)) return;
+    blocking ? connection.Send(MakeFrame(payload), traits_.sendTimeout)
+             : connection.SendLater(MakeFrame(payload));
   } catch (const std::exception& error) {
     LogError("{}{}", failurePrefix, error.what());
     connection.OnDisconnected(DisType::Exception, {});
@@ -80,7 +82,7 @@ void NetworkClient::SendMessage(ByteBuffer&) { LogError("SendMessage not impl...
 void NetworkClient::SendMessageSync(ByteView bytes) {
   auto connection = Current();
   if (!connection) return LogError("NetworkClient DirectSendMessage m_socket is null...");
-  SendBlocking(*connection, encryptFun_ ? encryptFun_(bytes) : bytes, "Socket WriteMessage ex = ");
+  SendFrame(*connection, encryptFun_ ? encryptFun_(bytes) : bytes, true, "Socket WriteMessage ex = ");
 }
 
 void NetworkClient::SetEncryptFun(EncryptFun encrypt, EncryptFun decrypt) {
@@ -99,8 +101,8 @@ void SocketClient::SendMessage(ByteBuffer& buffer) {
     LogError("SocketClient SendMessage clinet is null...");
   } else if (Bytes body = buffer.ToBytes(); !connection->IsEstablished()) {
     LogError("WriteMessage client.connected----->>false");
-  } else if (FitsAFrame(body)) {
-    connection->SendLater(MakeFrame(body));
+  } else {
+    SendFrame(*connection, body, false, "Socket WriteMessage ex = ");
   }
   buffer.Close();
 }
@@ -110,7 +112,7 @@ void SocketClient::SendMessageSync(ByteView bytes) {
   if (!connection || !connection->IsEstablished()) {
     return LogError("SocketClient SendMessageSync clinet is null or not connected...");
   }
-  SendBlocking(*connection, bytes, "Socket SendMessageSync ex = ");
+  SendFrame(*connection, bytes, true, "Socket SendMessageSync ex = ");
 }
 
 void SocketClient::SetEncryptFun(EncryptFun, EncryptFun) { LogError("Not Impl...."); }

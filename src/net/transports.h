@@ -40,7 +40,9 @@ class ISocketClient {
   // Null when closed.
   std::shared_ptr<Connection> Current() const;
   void SetDecrypt(EncryptFun decrypt);
-  void SendBlocking(Connection& connection, ByteView payload, std::string_view failurePrefix) const;
+  // A frame that the system refuses ends the connection.
+  void SendFrame(Connection& connection, ByteView payload, bool blocking,
+                 std::string_view failurePrefix) const;
 
  private:
   void ConnectServer(const std::string& host, int port);
