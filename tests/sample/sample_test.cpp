@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 
 #include "base/numbers.h"
 #include "engine/assets/scenes.h"
@@ -76,6 +77,24 @@ TEST_F(Sample, PlaysFromTheNoticeToARisingScore) {
   ASSERT_EQ(Score(), 0);
   ASSERT_TRUE(Play("Autoplay.EnterRoom()")) << Log();
   EXPECT_TRUE(RunUntil([&] { return Score() >= score; }));
+}
+
+// What ./run does without a display: the sample plays itself, prints its score and quits.
+TEST(SampleAutoplay, PlaysWithoutADisplayUntilItsScoreRises) {
+  TempFolder stage;
+  Program server({SourcePath("scripts/serve_sample.sh"), BuiltProgram(""), stage / ""});
+  ASSERT_TRUE(server.WaitForOutput("ready")) << server.Output();
+
+  Program game({BuiltProgram("fenmo"), stage / "app", "--headless", "--user-dir", stage / "user",
+                "--screenshot", stage / "last.png"},
+               {"SAMPLE_AUTOPLAY=1", "SSL_CERT_FILE=" + (stage / "certificate.pem").string()});
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  const std::string output = game.Output();
+  std::smatch score;
+  ASSERT_TRUE(std::regex_search(output, score, std::regex("score (\\d+)"))) << output;
+  // A new player starts from nothing.
+  EXPECT_GT(std::stoi(score[1]), 0);
+  EXPECT_GT(fs::file_size(stage / "last.png"), 0);
 }
 
 struct Usage {
