@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include "base/scope_exit.h"
+#include "close_request.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
 #include "support/program.h"
@@ -7,73 +9,97 @@
 namespace fenmo {
 namespace {
 
-// Around the middle of the window: a button, a slider above it and an input field below.
-constexpr const char* page = R"({"components": [{"type": "Canvas"}], "children": [
-  {"name": "Go", "components": [{"type": "Image", "color": "#00ff00"}, {"type": "Button"}]},
-  {"name": "Volume", "rect": {"position": [0, 100], "size": [200, 20]},
-   "components": [{"type": "Image"}, {"type": "Slider", "fillRect": "Fill"}],
-   "children": [{"name": "Fill", "rect": {"size": [0, 0]}, "components": [{"type": "Image", "color": "#ff0000"}]}]},
-  {"name": "Name", "rect": {"position": [0, -100], "size": [200, 30]},
-   "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "Text"}],
-   "children": [{"name": "Text", "rect": {"size": [200, 30]}, "components": [{"type": "Text"}]}]}]})";
+// One above the other, around the middle of a window of 640 by 480.
+constexpr const char* form = R"({"components": [{"type": "Canvas"}], "children": [
+    {"name": "button", "rect": {"position": [0, 100], "size": [200, 40]},
+     "components": [{"type": "Image", "color": "#3080e0"}, {"type": "Button"}]},
+    {"name": "slider", "rect": {"size": [200, 40]},
+     "components": [{"type": "Image"}, {"type": "Slider", "fillRect": "fill", "maxValue": 10, "wholeNumbers": true}],
+     "children": [{"name": "fill", "rect": {"size": [0, 0]}, "components": [{"type": "Image", "color": "#30c060"}]}]},
+    {"name": "field", "rect": {"position": [0, -100], "size": [200, 40]},
+     "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "text"}],
+     "children": [{"name": "text", "rect": {"size": [190, 40]}, "components": [
+        {"type": "Text", "color": "#000000", "fontSize": 24, "alignment": "MiddleLeft"}]}]}]})";
 
-constexpr const char* script = R"(
+constexpr const char* script = R"lua(
+  Game = {CheckApplicationQuit = function() print("escape") end,
+          OnApplicationFocus = function() end, OnApplicationPause = function() end}
+  Network = {Unload = function() print("unloaded") end}
   function Main()
-    local page = Engine.Instantiate(Engine.Load("Page"))
-    page:GetComponentInChildren("Button"):AddClickListener(function() print("clicked") end)
-    page:GetComponentInChildren("Slider"):AddValueChangedListener(function(value) print("volume " .. value) end)
-    page:GetComponentInChildren("InputField"):AddEndEditListener(function(text) print("typed " .. text) end)
-    Engine.OnFrame(function() print("width " .. page.transform.rect.width) end)
-  end)";
+    local form = Engine.Instantiate(Engine.Load("Form"))
+    local function find(type) return form:GetComponentInChildren(type) end
+    find("Button"):AddClickListener(function() print("clicked at width " .. form.transform.sizeDelta.x) end)
+    find("Slider"):AddValueChangedListener(function(value) print("slid to " .. value) end)
+    find("InputField"):AddEndEditListener(function(text) print("typed " .. text .. ".") end)
+    local width
+    Engine.OnFrame(function()
+      if width == form.transform.sizeDelta.x or not Engine.EventSystem.current then return end
+      width = form.transform.sizeDelta.x
+      print("width " .. width)
+    end)
+  end)lua";
 
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     PutFile(folder / "app/StreamingAssets/config.txt", ConfigText());
-    PutFile(folder / "app/Builtin/Page.template.json", page);
+    PutFile(folder / "app/Builtin/Form.template.json", form);
     PutFile(folder / "app/Fenmo/Lua/Main.lua", script);
   }
 
-  Program Start(const std::string& display) const {
+  Program Start(const std::vector<std::string>& environment) const {
     return Program({BuiltProgram("fenmo"), folder / "app", "--user-dir", folder / "user", "--screen",
-                    "400x300", "--screenshot", folder / "last.png"},
-                   {display, "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"});
+                    "640x480", "--screenshot", folder / "last.png"},
+                   environment);
   }
 
   TempFolder folder;
 };
 
-TEST_F(WindowTest, AnswersMouseAndKeysFollowsAResizeAndSavesItsLastFrame) {
-  Program server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null"});
+TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
+  // The server picks a free display, and prints its number when it is ready.
+  Program server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null"});
+  ScopeExit removeItsSocket([&] {
+    server.Signal(SIGTERM);
+    server.Wait();
+  });
   ASSERT_TRUE(server.WaitForOutput("\n"));
-  std::string display = fmt::format("DISPLAY=:{}", Trim(server.Output()));
-  auto act = [&](std::string_view actions) {
-    std::string command = fmt::format("xdotool search --sync --name Fenmo windowfocus {}", actions);
-    EXPECT_EQ(Program({"sh", "-c", command}, {display}).Wait(), 0) << actions;
+  const std::string display = ":" + std::string(Trim(server.Output()));
+  const std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                                                "SDL_AUDIODRIVER=dummy"};
+  auto xdotool = [&](const std::string& commands) {
+    Program tool({"sh", "-c", "exec xdotool " + commands}, environment);
+    EXPECT_EQ(tool.Wait(), 0) << commands << ": " << tool.Output();
+    return std::string(Trim(tool.Output()));
   };
 
-  Program game = Start(display);
-  ASSERT_TRUE(game.WaitForOutput("width 400")) << game.Output();
-  act("mousemove --window %1 200 150 click 1");
-  EXPECT_TRUE(game.WaitForOutput("clicked"));
-  act("mousemove --window %1 120 50 mousedown 1 mousemove --window %1 380 50 mouseup 1");
-  EXPECT_TRUE(game.WaitForOutput("volume 1\n"));
-  act("mousemove --window %1 200 250 click 1; xdotool key f i s h Return");
-  EXPECT_TRUE(game.WaitForOutput("typed fish"));
-  act("windowsize %1 500 400");
-  EXPECT_TRUE(game.WaitForOutput("width 500"));
+  Program game = Start(environment);
+  ASSERT_TRUE(game.WaitForOutput("width 640")) << game.Output();
+  const std::string window = xdotool("search --onlyvisible --pid " + std::to_string(game.Id()));
 
-  game.Signal(SIGTERM);
+  const std::pair<const char*, const char*> steps[] = {
+      {"windowfocus --sync {0} mousemove -w {0} 320 140 click 1", "clicked at width 640"},
+      {"mousemove -w {0} 260 240 mousedown 1 mousemove -w {0} 380 300 mouseup 1", "slid to 8"},
+      {"windowmove {0} 0 0 windowsize {0} 900 600", "width 900"},
+      {"mousemove -w {0} 450 200 click 1", "clicked at width 900"},
+      {"mousemove -w {0} 450 400 click 1 key F i s x BackSpace h Return", "typed Fish."},
+      {"key Escape", "escape"}};
+  for (auto [commands, answer] : steps) {
+    xdotool(fmt::format(fmt::runtime(commands), window));
+    ASSERT_TRUE(game.WaitForOutput(answer)) << answer << " is not in:\n" << game.Output();
+  }
+
+  RequestClose(display, std::stoul(window));
+  ASSERT_TRUE(game.WaitForOutput("unloaded")) << game.Output();
   EXPECT_EQ(game.Wait(), 0) << game.Output();
   EXPECT_THAT(game.Output(), Not(HasSubstr("error")));
-  EXPECT_EQ(BoundsOfPixels(Picture::Decode(ReadFile(folder / "last.png")), IsColor("#00ff00")),
-            (Rect{200, 150, 100, 100}));
-  server.Signal(SIGTERM);
-  server.Wait();
+  // The last frame is the resized one: the button sits 100 pixels above the middle, counted from the bottom.
+  EXPECT_EQ(BoundsOfPixels(Picture::Decode(ReadFile(folder / "last.png")), IsColor("#3080e0")),
+            (Rect{350, 380, 200, 40}));
 }
 
 TEST_F(WindowTest, WithoutADisplayItNamesTheRemedy) {
-  Program game = Start("DISPLAY=");
+  Program game = Start({"DISPLAY=", "WAYLAND_DISPLAY=none"});
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_THAT(game.Output(), HasSubstr("--headless"));
 }
