@@ -2,7 +2,7 @@
 # to the one before it. A folder's own CMakeLists.txt adds what else it needs to the target ${LAYER}.
 function(fenmo_add_layers)
   set(allowed "")
-  set(below "")
+  set(below fenmo_sanitizer_defaults)
   foreach(folder IN LISTS ARGN)
     set(root ${PROJECT_SOURCE_DIR}/src/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h)

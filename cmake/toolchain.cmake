@@ -19,6 +19,13 @@ if(FENMO_SANITIZE)
   add_link_options(-fsanitize=${FENMO_SANITIZE})
 endif()
 
+# The sanitizers ask the program for their defaults. As a member of a static library that file would never be
+# linked, since nothing calls it, so every target that links the layers takes its object itself.
+add_library(fenmo_sanitizer_object OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+add_library(fenmo_sanitizer_defaults INTERFACE)
+target_link_libraries(fenmo_sanitizer_defaults INTERFACE fenmo_sanitizer_object
+                      $<TARGET_OBJECTS:fenmo_sanitizer_object>)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths in the cache, every checkout on the machine shares it.
