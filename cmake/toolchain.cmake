@@ -17,6 +17,11 @@ if(FENMO_SANITIZE)
   add_compile_options(-fsanitize=${FENMO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${FENMO_SANITIZE})
+  if(FENMO_SANITIZE MATCHES fuzzer)
+    # Clang 14 cannot lay out the function-type check's data beside a coroutine's split parts once coverage
+    # is on ("Cannot represent a difference across sections").
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # The sanitizers ask the program for their defaults. As a member of a static library that file would never be
