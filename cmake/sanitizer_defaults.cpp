@@ -12,7 +12,8 @@
 
 #ifdef __SANITIZE_THREAD__
 // These order their threads by means that the sanitizer cannot see: the software rasteriser's atomics, the
-// guards of the development server's library, and the C library's lock around the time zone.
+// guards of the development server's library, and the C library's lock around the time zone (whose function
+// has a name in a report only with the C library's debugging symbols installed).
 extern "C" const char* __tsan_default_suppressions() {
   return "race:swrast_dri.so\n"
          "called_from_lib:libcpp-httplib.so\n"
