@@ -3,16 +3,10 @@
 #include "engine/core/clock.h"
 
 namespace fenmo {
-namespace {
 
-Wait WaitOn(double (*clock)(), double seconds) {
-  return Wait([clock, end = clock() + seconds] { return clock() + Time::slack >= end; });
+Wait WaitSeconds(double scaledSeconds) {
+  return Wait([end = Time::Now() + scaledSeconds] { return Time::Now() + Time::slack >= end; });
 }
-
-}  // namespace
-
-Wait WaitSeconds(double scaledSeconds) { return WaitOn(Time::Now, scaledSeconds); }
-Wait WaitRealSeconds(double seconds) { return WaitOn(Time::Real, seconds); }
 
 // Every link returns here when it suspends, so the stack stays flat however routines nest or loop.
 void detail::RoutineLink::Advance() {

@@ -43,7 +43,6 @@ inline Wait NextFrame() { return {}; }
 // Resumes once this frame has been drawn.
 inline Wait EndOfFrame() { return Wait(Wait::Moment::EndOfFrame); }
 Wait WaitSeconds(double scaledSeconds);
-Wait WaitRealSeconds(double seconds);
 
 // Tests the condition once a frame, from the next frame on.
 template <class Condition>
