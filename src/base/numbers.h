@@ -21,6 +21,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <class Integer>
 constexpr std::optional<Integer> Truncate(double number) {
   constexpr auto lowest = static_cast<double>(std::numeric_limits<Integer>::min());
+  // Halved before the one is added, so that the maximum plus one is exact without overflowing.
+  // NOLINTNEXTLINE(bugprone-integer-division)
   constexpr double beyond = static_cast<double>(std::numeric_limits<Integer>::max() / 2 + 1) * 2;
   if ((number >= lowest || number > lowest - 1) && number < beyond) return static_cast<Integer>(number);
   return std::nullopt;

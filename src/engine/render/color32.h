@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/scene/fields.h"
@@ -14,7 +15,7 @@ struct Color32 {
 };
 
 inline Color32 ToColor32(const Color& color) {
-  auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  auto byte = [](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -28,7 +28,8 @@ class DrawOrder {
     float nearness;
     size_t item;
 
-    auto operator<=>(const Place&) const = default;
+    // The check mistakes the comparison that the compiler writes for a literal 0 given as a pointer.
+    auto operator<=>(const Place&) const = default;  // NOLINT(modernize-use-nullptr)
   };
 
   DrawList items_;

@@ -26,7 +26,7 @@ Rect WholeOf(const Texture& texture) { return {0, 0, texture.Size().x, texture.S
 
 }  // namespace
 
-Sprite::Sprite(Handle<Texture> texture) : Sprite(texture, WholeOf(*texture), {0.5f, 0.5f}) {}
+Sprite::Sprite(const Handle<Texture>& texture) : Sprite(texture, WholeOf(*texture), {0.5f, 0.5f}) {}
 
 Sprite::Sprite(Handle<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border)
     : texture_(std::move(texture)),

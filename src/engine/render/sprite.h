@@ -11,7 +11,7 @@ class Sprite final : public Asset {
   static constexpr float defaultPixelsPerUnit = 100;
 
   // The whole texture, with the pivot at its centre.
-  explicit Sprite(Handle<Texture> texture);
+  explicit Sprite(const Handle<Texture>& texture);
   Sprite(Handle<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit = defaultPixelsPerUnit,
          Vector4 border = {});
 
