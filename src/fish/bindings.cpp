@@ -69,7 +69,7 @@ void BindEffects() {
 
   lua::Class<EffectArrays>("EffectArrays").New<>().Field("effects", &EffectArrays::effects);
   lua::Class<EffectShowOrHide, Component>("EffectShowOrHide")
-      .Field("_Effect", &EffectShowOrHide::_Effect)
+      .Field("_Effect", &EffectShowOrHide::groups)
       .Method("HideAllEffect", &EffectShowOrHide::HideAllEffect)
       .Method("UpdateEffect", &EffectShowOrHide::UpdateEffect);
 

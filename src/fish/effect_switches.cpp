@@ -17,7 +17,7 @@ void EffectLod::OnCreate() {
 }
 
 void EffectShowOrHide::HideAllEffect() {
-  for (int num = 1; num <= std::ssize(_Effect); ++num) Hide(Group(num));
+  for (int num = 1; num <= std::ssize(groups); ++num) Hide(Group(num));
 }
 
 void EffectShowOrHide::UpdateEffect(int num) {
@@ -26,7 +26,7 @@ void EffectShowOrHide::UpdateEffect(int num) {
 }
 
 EffectList EffectShowOrHide::Group(int num) const {
-  return num >= 1 && num <= std::ssize(_Effect) && _Effect[num - 1] ? _Effect[num - 1]->effects
+  return num >= 1 && num <= std::ssize(groups) && groups[num - 1] ? groups[num - 1]->effects
                                                                     : EffectList();
 }
 

@@ -32,13 +32,14 @@ struct EffectArrays final : Object {
 // Shows one numbered group at a time.
 class EffectShowOrHide final : public Component {
  public:
-  std::vector<std::shared_ptr<EffectArrays>> _Effect = {std::make_shared<EffectArrays>()};
+  // `_Effect` to the scripts and templates.
+  std::vector<std::shared_ptr<EffectArrays>> groups = {std::make_shared<EffectArrays>()};
 
   void HideAllEffect();
   // Groups count from 1. Any other number only hides.
   void UpdateEffect(int num);
 
-  void DeclareFields(Fields& field) override { field("_Effect", _Effect); }
+  void DeclareFields(Fields& field) override { field("_Effect", groups); }
 
  private:
   EffectList Group(int num) const;

@@ -17,7 +17,9 @@ Control* ControlOn(SceneObject* object) {
 
 // A listener that calls the function with `subject` and then the event's own arguments.
 auto Calling(std::shared_ptr<lua::Function> function, Object& subject) {
-  return [function, subject = Handle(subject)](const auto&... values) { (*function)(subject, values...); };
+  return [function = std::move(function), subject = Handle(subject)](const auto&... values) {
+    (*function)(subject, values...);
+  };
 }
 
 }  // namespace

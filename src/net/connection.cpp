@@ -46,7 +46,7 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
       : context_(context), socket_(context), reception_(std::move(reception)) {}
 
   void Connect(tcp::resolver::results_type addresses, bool noDelay) {
-    asio::post(context_, [=, this, self = shared_from_this()] {
+    asio::post(context_, [this, addresses = std::move(addresses), noDelay, self = shared_from_this()] {
       asio::async_connect(socket_, addresses, [=, this, self = self](std::error_code error, const auto&) {
         OnConnect(error, noDelay);
       });

@@ -30,7 +30,7 @@ struct MaterialPropertyBlock final : Object, PropertyBlock {
 };
 
 std::shared_ptr<Sprite> NewSprite(Texture& texture, Rect rect, Vector2 pivot,
-                                  std::optional<float> pixelsPerUnit, std::optional<Vector4> border) {
+                                  std::optional<float> pixelsPerUnit, const std::optional<Vector4>& border) {
   return std::make_shared<Sprite>(texture, rect, pivot, pixelsPerUnit.value_or(Sprite::defaultPixelsPerUnit),
                                   border.value_or(Vector4()));
 }

@@ -137,7 +137,7 @@ void BindScene() {
       Class<SceneObject>("Engine.SceneObject")
           .Function("New",
                     [](std::optional<std::string> name, Transform* parent) {
-                      return &SceneObject::Create(name.value_or("Object"), parent);
+                      return &SceneObject::Create(std::move(name).value_or("Object"), parent);
                     })
           .Function("Find", [](std::string_view path,
                                Flag inactive) { return SceneObject::Find(path, InactiveIf(inactive)); })

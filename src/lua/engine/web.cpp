@@ -29,8 +29,8 @@ void BindWeb() {
       .New<std::string>()
       .Field("url", &WebRequest::url)
       .Field("timeout", &WebRequest::timeout)
-      .Method("SetHeader",
-              [](WebRequest& self, std::string name, std::string value) { self.headers[name] = value; })
+      .Method("SetHeader", [](WebRequest& self, std::string name,
+                              std::string value) { self.headers[std::move(name)] = std::move(value); })
       .Method("AddField", &AddField)
       .Method("Send", &Send)
       .Method("Abort", &WebRequest::Abort)

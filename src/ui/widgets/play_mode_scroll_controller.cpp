@@ -98,6 +98,8 @@ void PlayModeScrollController::UpdateEntrys() {
     Transform* entry = PlacedEntry(i);
     if (!entry) continue;
     Vector3 position = _initPos[i] + _offset;
+    // The period is halved as an integer, so an odd one wraps at its lower half.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     if (_allDistance != 0 && std::abs(position.x) > _allDistance / 2) {
       position.x -= std::nearbyint(position.x / _allDistance) * _allDistance;
     }
