@@ -340,7 +340,8 @@ TEST_F(Modules, ACallbackMayFailOrStopOrRestartOrDestroyItsComponent) {
   for (const auto& [callback, events] : cases) {
     Uninstall();
     Lua(fmt::format("after = {{}} {} NewComponent():StartDownload(4)", callback));
-    EXPECT_TRUE(RunUntil([&] { return Events() == events; })) << callback;
+    // A copy, since not every compiler lets a lambda capture a structured binding.
+    EXPECT_TRUE(RunUntil([&, events = events] { return Events() == events; })) << callback;
     RunFrames(20);
     EXPECT_EQ(TakeEvents(), events);
   }

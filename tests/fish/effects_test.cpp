@@ -35,7 +35,7 @@ TEST_F(EffectsTest, QualityThinsAnEffectOutAtItsCreation) {
 }
 
 TEST_F(EffectsTest, OneGroupShowsAtATime) {
-  auto sweep = [this](SceneObject& object) {
+  auto sweep = [](SceneObject& object) {
     std::string shown = Shown(object);
     for (int number = 0; number <= 6; ++number) {
       Lua(fmt::format("Engine.SceneObject.Find('Effect'):GetComponent('{}'):UpdateEffect({})",

@@ -86,7 +86,7 @@ TEST_F(HitsTest, ALaserDrawsItsBeamUpToWhatItReports) {
   SceneObject& fish = Fish("nautilus", 3.5f);
   RunFrames();
   Lua("laser = Get('Laser', 'LaserBulletRaycast') laser:AttachColliderListener(Hear, false)");
-  auto fire = [this] {
+  auto fire = [] {
     return Lua("heard = '' return laser:CheckRaycast(V(-4, 0, 1), V(2, 0, 5), 8), heard");
   };
 

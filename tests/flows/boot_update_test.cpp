@@ -40,7 +40,7 @@ class BootUpdate : public UpdateTest {
   }
 
   std::string Outcome() {
-    EXPECT_TRUE(RunUntil([this] { return Dialog() || QuitStatus() || Lua("return outcome") != "nil"; }));
+    EXPECT_TRUE(RunUntil([] { return Dialog() || QuitStatus() || Lua("return outcome") != "nil"; }));
     return Lua("return unpack(outcome or {})");
   }
 

@@ -23,7 +23,7 @@ class FirstStart : public UpdateTest {
       local function done(got) result = {} end
       {})",
                     result, operation));
-    EXPECT_TRUE(RunUntil([this] { return Lua("return result") != "nil"; }));
+    EXPECT_TRUE(RunUntil([] { return Lua("return result") != "nil"; }));
     return Lua("return result");
   }
 };

@@ -210,7 +210,7 @@ TEST_F(PathsTest, ACallbackMayRebindOrDestroyItsFish) {
 }
 
 TEST_F(PathsTest, TheFileIsReadUpToItsFirstFault) {
-  auto read = [this](ByteView file) {
+  auto read = [](ByteView file) {
     return LuaError("library:Clear() library:InitByBytes(" + Quoted(file) + ")");
   };
   const Bytes good = PathFile({2, 99});

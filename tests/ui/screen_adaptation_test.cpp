@@ -26,7 +26,7 @@ TEST_P(ScreenAdaptationTest, FitsTheReferenceLayout) {
   Spawn(background);
   RunFrames();
 
-  auto number = [&](std::string name) { return std::stof(Lua("return " + name)); };
+  auto number = [&](const std::string& name) { return std::stof(Lua("return " + name)); };
   EXPECT_FLOAT_EQ(number("FixScreenRatio.windowRate"), expected.windowRate);
   EXPECT_FLOAT_EQ(number("FixScreenRatio.screenRate"), 1.7777778f);
   EXPECT_THAT(Vector2(number("GetCanvasSize.Ins.canvasSizeX"), number("GetCanvasSize.Ins.canvasSizeY")),

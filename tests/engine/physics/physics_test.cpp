@@ -52,6 +52,7 @@ TEST_F(PhysicsTest, AContactIsReportedOnceEachTimeItBegins) {
 
 TEST_F(PhysicsTest, AListenerMayDestroyAndMakeCollidersInTheMiddleOfAStep) {
   std::vector<Transform*> crowd;
+  crowd.reserve(3);
   for (int i = 0; i < 3; ++i) crowd.push_back(&Put("x", R"("tag": "Old")", R"("BoxCollider2D")"));
   Feeler& feeler =
       Put("b", R"("tag": "Feeler")", R"("BoxCollider2D", "isTrigger": true)").Owner().AddComponent<Feeler>();

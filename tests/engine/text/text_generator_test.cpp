@@ -114,7 +114,9 @@ TEST_F(FontTest, LoadsFilesAndStandsInForWhatIsMissing) {
   PutAppFile("Builtin/torn.ttf", "no font");
   StartEngine();
   auto widthIn = [](Handle<Font> font) {
-    return TextGenerator().Measure("ii", {.font = font, .fontSize = 100, .rect = {0, 0, 999, 999}}).x;
+    return TextGenerator()
+        .Measure("ii", {.font = std::move(font), .fontSize = 100, .rect = {0, 0, 999, 999}})
+        .x;
   };
   EXPECT_NEAR(widthIn(FindAsset<Font>("mono")), 200 * advance, 1e-3);
   EXPECT_EQ(widthIn(FindAsset<Font>("torn")), widthIn(Font::Default()));

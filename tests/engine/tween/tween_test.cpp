@@ -98,10 +98,11 @@ TEST_F(TweenTest, AKeptSequencePlaysInOrderAndAgain) {
 
 TEST_F(TweenTest, TheTypewriterCountsCharactersAndKeepsMarkupWhole) {
   std::vector<std::string> rich, scrambled;
-  TweenTypewriter([&](std::string text) { rich.push_back(text); }, "<color=red>鱼<b>a</b></color><", 0.06,
-                  {.rich = true})
+  TweenTypewriter([&](std::string text) { rich.push_back(std::move(text)); },
+                  "<color=red>鱼<b>a</b></color><", 0.06, {.rich = true})
       .SetEase(Ease::Linear);
-  TweenTypewriter([&](std::string text) { scrambled.push_back(text); }, "<b>", 0.06, {.scramble = true})
+  TweenTypewriter([&](std::string text) { scrambled.push_back(std::move(text)); }, "<b>", 0.06,
+                  {.scramble = true})
       .SetEase(Ease::Linear);
   RunFrames(4);
   EXPECT_THAT(rich, ElementsAre("<color=red>鱼</color>", "<color=red>鱼<b>a</b></color>",
