@@ -20,6 +20,7 @@ int HandWrittenIsChildOf(lua_State* state) {
 }
 
 void DefineHandWritten(lua_State* state, Transform& transform) {
+  // The userdata holds the pointer itself. NOLINTNEXTLINE(bugprone-sizeof-expression)
   *static_cast<Transform**>(lua_newuserdata(state, sizeof(Transform*))) = &transform;
   luaL_newmetatable(state, "HandWritten");
   lua_newtable(state);
@@ -46,6 +47,7 @@ struct Idle : Component {};
 
 void FrameWithIdleObjects(benchmark::State& state) {
   std::vector<Handle<SceneObject>> objects;
+  objects.reserve(state.range(0));
   for (int i = 0; i < state.range(0); ++i)
     objects.emplace_back(SceneObject::Create("idle").AddComponent<Idle>().Owner());
   RunFrame();

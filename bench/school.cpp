@@ -34,6 +34,7 @@ struct Layout {
     auto upTo = [&](float limit) { return std::uniform_real_distribution<float>(0, limit)(random); };
     for (int id = 0; id < pathCount; ++id) {
       std::vector<Vector3> points;
+      points.reserve(waypointCount);
       for (int i = 0; i < waypointCount; ++i)
         points.emplace_back(fieldWidth * i / (waypointCount - 1), upTo(fieldHeight), 0);
       PathMgr::Instance().AddPath(id, pathSeconds, points, {}, {}, false);

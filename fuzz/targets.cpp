@@ -1,5 +1,8 @@
 #include "targets.h"
 
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
 #include <cstdlib>
 
 #include "crypto/u_encrypt.h"
@@ -48,7 +51,7 @@ void PathFile(ByteView input) {
     for (int frame = 0; frame < 3; ++frame) {
       Sandbox::RunFrames();
       Vector3 position = follower.GetTransform().Position();
-      Require(position == position);
+      Require(!glm::any(glm::isnan(position)));
     }
   }
 }
