@@ -26,8 +26,7 @@ void EffectShowOrHide::UpdateEffect(int num) {
 }
 
 EffectList EffectShowOrHide::Group(int num) const {
-  return num >= 1 && num <= std::ssize(groups) && groups[num - 1] ? groups[num - 1]->effects
-                                                                    : EffectList();
+  return num >= 1 && num <= std::ssize(groups) && groups[num - 1] ? groups[num - 1]->effects : EffectList();
 }
 
 void TurretEffect::HideAllEffect() {

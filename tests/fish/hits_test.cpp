@@ -86,9 +86,7 @@ TEST_F(HitsTest, ALaserDrawsItsBeamUpToWhatItReports) {
   SceneObject& fish = Fish("nautilus", 3.5f);
   RunFrames();
   Lua("laser = Get('Laser', 'LaserBulletRaycast') laser:AttachColliderListener(Hear, false)");
-  auto fire = [] {
-    return Lua("heard = '' return laser:CheckRaycast(V(-4, 0, 1), V(2, 0, 5), 8), heard");
-  };
+  auto fire = [] { return Lua("heard = '' return laser:CheckRaycast(V(-4, 0, 1), V(2, 0, 5), 8), heard"); };
 
   EXPECT_EQ(fire(), "true, nautilus;");
   EXPECT_THAT(Log(), HasSubstr("原始方向 = (2.00, 0.00, 5.00), 修正为2D平面方向 = (1.00, 0.00, 0.00)"));
