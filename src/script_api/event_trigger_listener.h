@@ -20,8 +20,8 @@ class EventTriggerListener final : public EventTrigger {
   void OnUpdateSelected() override { Call(onUpdateSelect); }
 
  private:
-  // By value, since a callback may replace itself.
-  void Call(VoidDelegate callback) const {
+  // By value, since a callback may replace itself and must stay alive while it runs.
+  void Call(VoidDelegate callback) const {  // NOLINT(performance-unnecessary-value-param)
     if (callback) callback(Owner());
   }
 };
