@@ -65,7 +65,8 @@ TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
   });
   ASSERT_TRUE(server.WaitForOutput("\n"));
   const std::string display = ":" + std::string(Trim(server.Output()));
-  const std::vector<std::string> environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+  // No video driver is named: the program must find the display by itself.
+  const std::vector<std::string> environment = {"DISPLAY=" + display, "WAYLAND_DISPLAY=none",
                                                 "SDL_AUDIODRIVER=dummy"};
   auto xdotool = [&](const std::string& commands) {
     Program tool({"sh", "-c", "exec xdotool " + commands}, environment);
