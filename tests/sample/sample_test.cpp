@@ -85,8 +85,9 @@ TEST(SampleAutoplay, PlaysWithoutADisplayUntilItsScoreRises) {
   Program server({SourcePath("scripts/serve_sample.sh"), BuiltProgram(""), stage / ""});
   ASSERT_TRUE(server.WaitForOutput("ready")) << server.Output();
 
-  Program game({BuiltProgram("fenmo"), stage / "app", "--headless", "--user-dir", stage / "user",
-                "--screenshot", stage / "last.png"},
+  // The frame limit, some minutes of play, only ends a sample that never quits by itself.
+  Program game({BuiltProgram("fenmo"), stage / "app", "--headless", "--frames", "6000", "--user-dir",
+                stage / "user", "--screenshot", stage / "last.png"},
                {"SAMPLE_AUTOPLAY=1", "SSL_CERT_FILE=" + (stage / "certificate.pem").string()});
   EXPECT_EQ(game.Wait(), 0) << game.Output();
   const std::string output = game.Output();
