@@ -412,7 +412,9 @@ TEST_P(ModulesByStage, ARunCanBeStoppedDestroyedReloadedAndQuit) {
   ASSERT_TRUE(RunUntil([&] { return StageLine().empty() || !unheard.updateting; }));
   EXPECT_EQ(TakeEvents(), "");
 
-  StartAndReachStage();
+  // A download is still stalled unheard, so quitting now quits in it: removing its packages for another
+  // run would race its writes.
+  if (!StageLine().empty()) StartAndReachStage();
   Stop();
 }
 
