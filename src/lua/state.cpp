@@ -200,10 +200,9 @@ bool State::PushFunction(const StackScope& scope, std::string_view name) {
   lua_settop(thread, scope.First() - 1);
   // What the plain walk misses, such as a module behind a metatable.
   Function function = Prelude("findFunction").Call<Function>(name);
+  if (!function) return false;
   function.Push(scope.stack);
-  if (function) return true;
-  lua_settop(thread, scope.First() - 1);
-  return false;
+  return true;
 }
 
 Function State::FindFunction(std::string_view name) {

@@ -94,7 +94,7 @@ TEST(SampleAutoplay, PlaysWithoutADisplayUntilItsScoreRises) {
   std::smatch score;
   ASSERT_TRUE(std::regex_search(output, score, std::regex("score (\\d+)"))) << output;
   // A new player starts from nothing.
-  EXPECT_GT(std::stoi(score[1]), 0);
+  EXPECT_GT(ParseNumber<int>(score[1].str()), 0);
   EXPECT_GT(fs::file_size(stage / "last.png"), 0);
 }
 
