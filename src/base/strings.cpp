@@ -2,10 +2,16 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 namespace fenmo {
+namespace {
+
+char LowerLetter(char letter) { return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter; }
+
+}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator, EmptyPieces empty) {
   std::vector<std::string_view> pieces;
@@ -27,10 +33,24 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string ToLower(std::string_view text) {
   std::string lower(text);
-  for (char& letter : lower) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
+  for (char& letter : lower) letter = LowerLetter(letter);
   return lower;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+  // One row of the table at a time: row[j] is the distance between the prefixes read so far of a and the
+  // first j characters of b.
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (char fromA : a) {
+    size_t diagonal = row[0]++;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t replaced = diagonal + (LowerLetter(fromA) != LowerLetter(b[j - 1]));
+      diagonal = row[j];
+      row[j] = std::min({replaced, row[j] + 1, row[j - 1] + 1});
+    }
+  }
+  return row.back();
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -29,6 +31,28 @@ std::string_view Trim(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
+}
+
+// How many characters must be inserted, removed or replaced to turn one text into the other, with ASCII
+// letters compared regardless of case.
+size_t EditDistance(std::string_view a, std::string_view b);
+
+// The candidate nearest to `name` by EditDistance, for naming what a misspelt name probably meant: the first
+// of equals, and nothing when even the nearest needs more than two edits and more than a third of `name`'s
+// length in edits.
+template <class Candidates>
+std::optional<std::string> NearestName(std::string_view name, const Candidates& candidates) {
+  const size_t limit = std::max<size_t>(2, name.size() / 3);
+  std::optional<std::string> nearest;
+  size_t best = limit + 1;
+  for (const auto& candidate : candidates) {
+    std::string_view text(candidate);
+    if (size_t distance = EditDistance(name, text); distance < best) {
+      best = distance;
+      nearest = std::string(text);
+    }
+  }
+  return nearest;
 }
 
 // A class's name as its source spells it, without namespaces.

@@ -60,5 +60,22 @@ TEST(Json, ErrorsNameTheDocumentAndThePlace) {
   EXPECT_THAT(ErrorOf([] { Json::Parse(std::string(100'000, '['), "a.json"); }), HasSubstr("levels deep"));
 }
 
+TEST(Strings, TheNearestNameIsTheFewestEditsAway) {
+  // The textbook pairs, and a difference of case that costs nothing.
+  EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
+  EXPECT_EQ(EditDistance("flaw", "lawn"), 2u);
+  EXPECT_EQ(EditDistance("", "abc"), 3u);
+  EXPECT_EQ(EditDistance("MAIN", "main"), 0u);
+
+  const std::vector<std::string> keys = {"UpdateMode", "UpdateCheck", "UpdateUrl", "GameIp", "GamePort"};
+  EXPECT_EQ(NearestName("UpdatMode", keys), "UpdateMode");
+  EXPECT_EQ(NearestName("updateurl", keys), "UpdateUrl");
+  EXPECT_EQ(NearestName("GameIP", std::vector<std::string_view>{"GameId", "GameIp"}), "GameIp");
+  EXPECT_EQ(NearestName("GameIx", std::vector<std::string_view>{"GameId", "GameIp"}), "GameId");
+  EXPECT_EQ(NearestName("Comment", keys), std::nullopt);
+  EXPECT_EQ(NearestName("Ui", std::vector<std::string>{"Up"}), "Up");
+  EXPECT_EQ(NearestName("x", std::vector<std::string>{}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace fenmo
