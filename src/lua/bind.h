@@ -72,7 +72,8 @@ Signature<Result, T&, Args...> OnClass(Signature<Result, Self, Args...>);
 
 template <class... Args>
 inline constexpr std::array<TypeInfo, sizeof...(Args)> parametersOf = {
-    TypeInfo{&ConvertOf<Args>::Test, &ConvertOf<Args>::Name, std::is_same_v<std::decay_t<Args>, Values>}...};
+    TypeInfo{&ConvertOf<Args>::Test, &ConvertOf<Args>::Name, &DescribeAs<ConvertOf<Args>>,
+             std::is_same_v<std::decay_t<Args>, Values>}...};
 
 template <class Target, class Result, class... Args, size_t... Index>
 int Invoke(Stack stack, const void* stored, std::index_sequence<Index...>) {

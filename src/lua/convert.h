@@ -25,7 +25,8 @@
 namespace fenmo::lua {
 
 // A specialisation has Name(), Push(stack, value), and for a parameter Test(stack, index) and
-// Get(stack, index), which may rely on that test.
+// Get(stack, index), which may rely on that test. It may have Describe(stack, index), to say why a value
+// failed the test where the value's kind alone would not.
 template <class T>
 struct Convert;
 
@@ -39,6 +40,15 @@ void Push(Stack stack, T&& value) {
 }
 
 inline Fit ExactIf(bool fits) { return fits ? Fit::Exact : Fit::No; }
+
+template <class C>
+std::string DescribeAs(Stack stack, int index) {
+  if constexpr (requires { C::Describe(stack, index); }) {
+    return C::Describe(stack, index);
+  } else {
+    return stack.Describe(index);
+  }
+}
 
 template <>
 struct Convert<void> {
@@ -179,6 +189,7 @@ template <class T, const NumberTable& Table, auto... Members>
 struct ConvertNumbers {
   static std::string Name() { return Table.name; }
   static Fit Test(Stack stack, int index) { return stack.TestNumbers(index, Table); }
+  static std::string Describe(Stack stack, int index) { return stack.DescribeNumbers(index, Table); }
   static T Get(Stack stack, int index) {
     T value{};
     float numbers[] = {value.*Members...};
@@ -221,6 +232,7 @@ struct Convert<std::optional<T>> {
   static Fit Test(Stack stack, int index) {
     return stack.KindAt(index) == Kind::Nil ? Fit::Exact : Convert<T>::Test(stack, index);
   }
+  static std::string Describe(Stack stack, int index) { return DescribeAs<Convert<T>>(stack, index); }
   static std::optional<T> Get(Stack stack, int index) {
     if (stack.KindAt(index) == Kind::Nil) return std::nullopt;
     return Convert<T>::Get(stack, index);

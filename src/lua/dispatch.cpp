@@ -27,7 +27,7 @@ std::string ExplainSingle(const Callable& callable, Stack stack, int given) {
   for (int i = 0; i < count; ++i) {
     if (parameters[i].test(stack, i + 1) != Fit::No) continue;
     std::string expected = parameters[i].name();
-    std::string found = stack.Describe(i + 1);
+    std::string found = parameters[i].describe(stack, i + 1);
     bool isValue = callable.role == Setter && i == count - 1;
     if (isValue) return fmt::format("expected {}, got {}", expected, found);
     if (callable.role == Function || i > 0) {
@@ -39,13 +39,24 @@ std::string ExplainSingle(const Callable& callable, Stack stack, int given) {
   return fmt::format("takes {} arguments, got {}", count - self, given - self);
 }
 
+// As the first form that refuses it sees it, which can tell more than its kind.
+std::string DescribeArgument(const Callable& callable, Stack stack, int index) {
+  for (const Overload& overload : callable.overloads) {
+    if (std::ssize(overload.parameters) < index) continue;
+    const TypeInfo& parameter = overload.parameters[index - 1];
+    if (parameter.test(stack, index) == Fit::No) return parameter.describe(stack, index);
+  }
+  return stack.Describe(index);
+}
+
 std::string Explain(const Callable& callable, Stack stack, int given) {
   bool isMethod = callable.role == Callable::Role::Method;
   bool badSelf = isMethod && callable.overloads.front().parameters.front().test(stack, 1) == Fit::No;
   if (callable.overloads.size() == 1 || badSelf) return ExplainSingle(callable, stack, given);
 
   std::string text = "got (";
-  for (int i = 1 + isMethod; i <= given; ++i) text += stack.Describe(i) + (i < given ? ", " : "");
+  for (int i = 1 + isMethod; i <= given; ++i)
+    text += DescribeArgument(callable, stack, i) + (i < given ? ", " : "");
   text += "), but takes ";
   for (const Overload& overload : callable.overloads) {
     text += fmt::format("{}({})", &overload == callable.overloads.data() ? "" : " or ",

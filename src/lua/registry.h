@@ -17,6 +17,8 @@ namespace fenmo::lua {
 struct TypeInfo {
   Fit (*test)(Stack, int index);
   std::string (*name)();
+  // For the error message of a value that fails the test: what it is, as far as this type cares.
+  std::string (*describe)(Stack, int index);
   // It takes all the remaining arguments.
   bool rest;
 };

@@ -182,18 +182,47 @@ std::optional<std::string> Stack::ClassNameAt(int index) const {
   return name;
 }
 
+// A key after the required ones may be absent.
+Fit Stack::TestNumberAt(int value, bool required) const {
+  Kind kind = KindAt(value);
+  if (kind == Kind::Number && std::isfinite(static_cast<float>(NumberAt(value)))) return Fit::Exact;
+  return kind == Kind::Nil && !required ? Fit::Loose : Fit::No;
+}
+
 Fit Stack::TestNumbers(int index, const NumberTable& table) const {
   if (KindAt(index) != Kind::Table) return Fit::No;
   Fit fit = Fit::Exact;
   for (size_t i = 0; i < table.keys.size(); ++i) {
-    int value = PushMember(index, table.keys[i]);
-    Kind kind = KindAt(value);
-    if (kind != Kind::Number || !std::isfinite(static_cast<float>(NumberAt(value)))) {
-      fit = std::min(fit, kind == Kind::Nil && i >= table.required ? Fit::Loose : Fit::No);
-    }
+    fit = std::min(fit, TestNumberAt(PushMember(index, table.keys[i]), i < table.required));
     Pop();
   }
   return fit;
+}
+
+std::string Stack::DescribeNumbers(int index, const NumberTable& table) const {
+  if (KindAt(index) != Kind::Table) return Describe(index);
+  for (size_t i = 0; i < table.keys.size(); ++i) {
+    int value = PushMember(index, table.keys[i]);
+    std::string fault;
+    if (TestNumberAt(value, i < table.required) == Fit::No) fault = DescribeNumber(value);
+    Pop();
+    if (!fault.empty()) return fmt::format("a table whose {} is {}", table.keys[i], fault);
+  }
+  return Describe(index);
+}
+
+std::string Stack::DescribeNumber(int value) const {
+  Kind kind = KindAt(value);
+  if (kind == Kind::Nil) return "missing";
+  if (kind != Kind::Number) {
+    std::string what = Describe(value);
+    return (what.starts_with("a ") ? what : "a " + what) + ", not a number";
+  }
+  double number = NumberAt(value);
+  // The sign of a NaN means nothing to a script.
+  if (std::isnan(number)) return "nan, not a finite number";
+  return fmt::format("{}, {}", number,
+                     std::isfinite(number) ? "too large for a float" : "not a finite number");
 }
 
 void Stack::NumbersAt(int index, const NumberTable& table, float* numbers) const {

@@ -65,6 +65,8 @@ class Stack {
   std::optional<std::string> ClassNameAt(int index) const;
 
   Fit TestNumbers(int index, const NumberTable& table) const;
+  // For an error message: "a table whose y is nan, not a finite number".
+  std::string DescribeNumbers(int index, const NumberTable& table) const;
   // Leaves the numbers of absent keys as they are.
   void NumbersAt(int index, const NumberTable& table, float* numbers) const;
   void PushNumbers(const NumberTable& table, const float* numbers) const;
@@ -82,6 +84,10 @@ class Stack {
 
  private:
   std::optional<int64_t> Int64At(int index) const;
+  // Of the value at `value`, one of a NumberTable's numbers.
+  Fit TestNumberAt(int value, bool required) const;
+  // "missing", "a string, not a number", "inf, not a finite number"
+  std::string DescribeNumber(int value) const;
 
   lua_State* thread_;
 };
