@@ -100,13 +100,27 @@ void BindManagers() {
   lua::Class<View, Base>("View");
 
   lua::Class<LuaManager, Manager>("Tarnwick.LuaManager")
+      .Doc(
+          "Owns the Lua state and calls the scripts' functions by their dotted names. Without a state, after "
+          "Close, every call is skipped.")
       .Method("InitStart", &LuaManager::InitStart)
+      .Doc(
+          "opens the Lua bundles in bundle mode, runs Main.lua and calls Main(); the host calls it once the "
+          "start-up or the update is done")
       .Method("IsLuaBundle", &LuaManager::IsLuaBundle)
+      .Doc("whether a Lua bundle of that name is open")
       .Method("ReloadAll", &LuaManager::ReloadAll)
+      .Doc("builds a fresh state and starts it again, once the outermost script call has returned")
       .Method("ReloadAllCor", &LuaManager::ReloadAllCor)
+      .Doc("ReloadAll, at the next turn of the main thread's job queue")
       .Method("AddSearchPath", &LuaManager::AddSearchPath)
+      .Doc("adds a pattern such as dir/?.lua to where require looks")
       .Method("DoFile", &LuaManager::DoFile)
+      .Doc("runs a script from the script folders or the Lua bundles and returns its results")
       .Method("CallFunction", [](LuaManager& self, Name name) { self.CallFunction(name); })
+      .Doc(
+          "calls a global function such as Game.Start; a missing one is logged and skipped; the forms with "
+          "arguments give all the results, or nil when it is missing")
       .Method("CallFunction", &LuaManager::CallFunctionWithList)
       .Method("CallFunction",
               [](LuaManager& self, Name name, const lua::Value& value) { self.CallFunction(name, value); })
@@ -115,9 +129,13 @@ void BindManagers() {
                 return self.CallFunctionWithList(name, args.items);
               })
       .Method("GetFunction", &LuaManager::GetFunction)
+      .Doc("the function at that dotted name, or nil, which is logged")
       .Method("GetLuaFunction", &LuaManager::GetLuaFunction)
+      .Doc("the same; logs a missing one only when the flag is true")
       .Method("LuaGC", &LuaManager::LuaGC)
-      .Method("Close", &LuaManager::Close);
+      .Doc("runs a full garbage collection")
+      .Method("Close", &LuaManager::Close)
+      .Doc("closes the state once the outermost script call has returned");
 
   lua::Class<SoundManager, Manager>("Tarnwick.SoundManager")
       .Method("Start", &SoundManager::OnStart)

@@ -9,15 +9,20 @@
 // Binding declarations: one line for each member, run once at start-up.
 //
 //   lua::Class<PathComp, Component>("PathComp")
+//       .Doc("Moves its object along a path of the library.")
 //       .Method("InitPathData", &PathComp::InitPathData)
+//       .Doc("starts on the path with that id; false when there is none")
 //       .Field("onFinished", &PathComp::onFinished)
 //       .Property("timeScale", &PathComp::TimeScale, &PathComp::SetTimeScale);
 //   lua::Table("Tarnwick.Util").Function("Uid", &Util::Uid);
-//   lua::Enum<PathFaceMode>("PathFaceMode");
+//   lua::Enum<PathFaceMode>("PathFaceMode", "How a follower turns to face its way.");
 //
 // A path outside "Engine" is also a global under its last name. Naming a path again adds to it, and
 // naming a member again adds an overload. A target is a function, a member function, or a lambda whose
 // first parameter (for an instance) is the object. convert.h lists the types that can cross.
+//
+// Doc gives the reference a text: right after the path, the class's sentence; after a member, that
+// member's phrase (a property's, for both its halves). Only the pointer is kept.
 namespace fenmo::lua {
 
 // Picks one of several C++ overloads by its parameters: Pick<int, int>(&Util::Random).
@@ -99,14 +104,27 @@ Overload MakeOverload(Target target, Signature<Result, Args...>) {
   return overload;
 }
 
-void Add(ClassInfo& info, Members& members, Callable::Role role, std::string_view name,
-         const Overload& overload);
+Callable& Add(ClassInfo& info, Members& members, Callable::Role role, std::string_view name,
+              const Overload& overload);
+
+// A second text for the same class or member is a mistake in the declarations.
+void Describe(const char*& slot, const char* text, std::string_view what);
 
 // The members of the class table itself.
 template <class Self>
 class TableDeclarations {
  public:
   explicit TableDeclarations(std::string_view path) : info_(ClassAt(path)) {}
+
+  // Describes the member declared last, or the class when none has been yet.
+  Self& Doc(const char* text) {
+    if (last_) {
+      Describe(last_->text, text, last_->name);
+    } else {
+      Describe(info_.text, text, info_.path);
+    }
+    return static_cast<Self&>(*this);
+  }
 
   template <class Target>
   Self& Function(std::string_view name, Target target) {
@@ -146,14 +164,21 @@ class TableDeclarations {
   }
 
  protected:
+  // A setter's half of a property is described through its getter.
+  void Declared(Callable& callable) {
+    if (callable.role != Callable::Role::Setter) last_ = &callable;
+  }
+
   ClassInfo& info_;
 
  private:
   template <class Target>
   Self& AddStatic(Callable::Role role, std::string_view name, Target target) {
-    Add(info_, info_.ofClass, role, name, MakeOverload(target, decltype(SignatureOf(target))()));
+    Declared(Add(info_, info_.ofClass, role, name, MakeOverload(target, decltype(SignatureOf(target))())));
     return static_cast<Self&>(*this);
   }
+
+  Callable* last_ = nullptr;
 };
 
 }  // namespace detail
@@ -224,30 +249,33 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
   }
 
   // Event("Click", ...) gives AddClickListener(function), which returns a Listener, and
-  // RemoveClickListeners().
+  // RemoveClickListeners(). Doc describes the first.
   template <class Owner, class AnySignal>
   Class& Event(const std::string& name, AnySignal Owner::*signal) {
-    Method("Add" + name + "Listener", [signal](T& self, typename AnySignal::Listener listener) {
+    Method("Remove" + name + "Listeners", [signal](T& self) { (self.*signal).Clear(); });
+    return Method("Add" + name + "Listener", [signal](T& self, typename AnySignal::Listener listener) {
       return std::make_shared<Listener>(
           [signal, owner = Handle<T>(self), id = (self.*signal).Add(std::move(listener))] {
             if (owner) (*owner.*signal).Remove(id);
           });
     });
-    return Method("Remove" + name + "Listeners", [signal](T& self) { (self.*signal).Clear(); });
   }
 
  private:
   template <class Target>
   Class& Add(Callable::Role role, std::string_view name, Target target) {
     using Signature = decltype(detail::OnClass<T>(detail::SignatureOf(target)));
-    detail::Add(this->info_, this->info_.ofInstance, role, name, detail::MakeOverload(target, Signature()));
+    this->Declared(detail::Add(this->info_, this->info_.ofInstance, role, name,
+                               detail::MakeOverload(target, Signature())));
     return *this;
   }
 };
 
 template <NamedEnum T>
-void Enum(std::string_view path) {
-  ClassAt(path).values = &NamesOf(T());
+void Enum(std::string_view path, const char* text = nullptr) {
+  ClassInfo& info = ClassAt(path);
+  info.values = &NamesOf(T());
+  if (text) detail::Describe(info.text, text, path);
 }
 
 }  // namespace fenmo::lua

@@ -42,6 +42,8 @@ struct Callable {
   std::string name;
   Role role;
   std::vector<Overload> overloads;
+  // What the reference says of it, beside its signature; null when the name says it all.
+  const char* text = nullptr;
 };
 
 struct Members {
@@ -56,6 +58,8 @@ struct ClassInfo {
   std::string path;
   std::string name;
   int number = 0;
+  // The sentence under its heading in the reference.
+  const char* text = nullptr;
 
   Members ofClass;
   Members ofInstance;

@@ -30,16 +30,21 @@ class BinderTest : public EngineTest {
     StartEngine();
     static int counter = 0;
     RegisterComponents<Shark>();
-    lua::Enum<Mood>("Sea.Mood");
+    lua::Enum<Mood>("Sea.Mood", "mood");
     lua::Class<Shark, Component>("Sea.Shark")
+        .Doc("shark")
         .Field("mood", &Shark::mood)
+        .Doc("mood field")
         .Field("onFrame", &Shark::onFrame)
         .Field("bite", &Shark::bite)
         .Event("Splash", &Shark::onSplash)
+        .Doc("listener")
         .Method("Splash", [](Shark& self, const std::string& text) { self.onSplash(text); })
-        .Method("Bite", [](Shark& self, int size) { return self.bite(size); });
+        .Method("Bite", [](Shark& self, int size) { return self.bite(size); })
+        .Doc("bite");
     lua::Table("Probe")
         .Variable("counter", &counter)
+        .Doc("counter")
         .Function("Count", [] { return Count(&counter); })
         .Function("Kind", [](int) { return "integer"; })
         .Function("Kind", [](float) { return "float"; })
@@ -101,6 +106,30 @@ TEST_F(BinderTest, MistakesNameTheClassAndMember) {
       {"local x = object.name", "SceneObject.name: used on a destroyed SceneObject"},
   };
   for (auto [source, expected] : cases) EXPECT_THAT(LuaError(source), HasSubstr(expected)) << source;
+}
+
+TEST_F(BinderTest, ATextDescribesTheClassOrMemberDeclaredJustBefore) {
+  const lua::ClassInfo& shark = lua::ClassAt("Sea.Shark");
+  const lua::Members& instance = shark.ofInstance;
+  const lua::Members& probe = lua::ClassAt("Probe").ofClass;
+  const std::pair<const char*, const char*> cases[] = {
+      {lua::ClassAt("Sea.Mood").text, "mood"},
+      {shark.text, "shark"},
+      {instance.getters.at("mood").text, "mood field"},
+      {instance.setters.at("mood").text, nullptr},
+      {instance.getters.at("onFrame").text, nullptr},
+      {instance.functions.at("AddSplashListener").text, "listener"},
+      {instance.functions.at("RemoveSplashListeners").text, nullptr},
+      {instance.functions.at("Splash").text, nullptr},
+      {instance.functions.at("Bite").text, "bite"},
+      {probe.getters.at("counter").text, "counter"},
+      {probe.functions.at("Count").text, nullptr},
+  };
+  for (auto [text, expected] : cases) EXPECT_STREQ(text, expected);
+
+  // A member named again, as an overload, has one text.
+  auto again = [] { lua::Class<Shark, Component>("Sea.Shark").Method("Bite", [](Shark&) {}).Doc("again"); };
+  EXPECT_THAT([&] { again(); }, testing::ThrowsMessage<Error>(HasSubstr("Shark.Bite is described twice")));
 }
 
 TEST_F(BinderTest, ACallbackMayDestroyItsOwnerOrRebindItself) {

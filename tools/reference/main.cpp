@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "app/install.h"
 #include "base/files.h"
@@ -13,31 +15,84 @@
 namespace fenmo {
 namespace {
 
-void DescribeMembers(const lua::Members& members, bool ofInstance, std::string& text) {
+// A signature and what is said of it, if anything.
+using Line = std::pair<std::string, const char*>;
+
+void DescribeMembers(const lua::Members& members, bool ofInstance, std::vector<Line>& lines) {
   const char* prefix = ofInstance ? "" : "static ";
   for (const auto& [name, getter] : members.getters) {
-    const char* access = members.setters.contains(name) ? "" : " (read-only)";
-    text += fmt::format("{}{}: {}{}\n", prefix, name, getter.overloads.front().resultName(), access);
+    auto setter = members.setters.find(name);
+    const char* access = setter == members.setters.end() ? " (read-only)" : "";
+    const char* text = getter.text || setter == members.setters.end() ? getter.text : setter->second.text;
+    lines.emplace_back(fmt::format("{}{}: {}{}", prefix, name, getter.overloads.front().resultName(), access),
+                       text);
   }
   for (const auto& [name, function] : members.functions) {
+    const char* text = function.text;
     for (const lua::Overload& overload : function.overloads) {
       std::string result = overload.resultName();
-      text += fmt::format("{}{}({}){}{}\n", ofInstance ? ":" : ".", name,
-                          lua::ParameterNames(overload, ofInstance), result.empty() ? "" : " -> ", result);
+      lines.emplace_back(
+          fmt::format("{}{}({}){}{}", ofInstance ? ":" : ".", name, lua::ParameterNames(overload, ofInstance),
+                      result.empty() ? "" : " -> ", result),
+          std::exchange(text, nullptr));
     }
   }
 }
 
-std::string Describe(const lua::ClassInfo& type) {
-  std::string members;
-  if (type.values) {
-    for (auto [name, value] : type.values->Entries()) members += fmt::format("{} = {}\n", name, value);
+constexpr size_t pageWidth = 110;
+
+// The words of the text in lines of at most `width`, each after `indent`.
+std::string Wrap(std::string_view text, size_t width, std::string_view indent) {
+  std::string wrapped;
+  size_t length = 0;
+  for (std::string_view word : Split(text, " ", EmptyPieces::Drop)) {
+    if (length > 0 && length + 1 + word.size() > width) {
+      wrapped += "\n";
+      length = 0;
+    }
+    if (length == 0) {
+      wrapped += indent;
+    } else {
+      wrapped += ' ';
+      ++length;
+    }
+    wrapped += word;
+    length += word.size();
   }
-  DescribeMembers(type.ofClass, false, members);
-  DescribeMembers(type.ofInstance, true, members);
+  return wrapped;
+}
+
+// Signatures, with their texts as comments in a column of their own.
+std::string Format(const std::vector<Line>& lines) {
+  size_t column = 0;
+  for (const auto& [signature, text] : lines) {
+    if (text && signature.size() <= 56) column = std::max(column, signature.size());
+  }
+  std::string indent = std::string(column, ' ') + "  -- ";
+  std::string formatted;
+  for (const auto& [signature, text] : lines) {
+    formatted += signature;
+    if (text) {
+      std::string comment = Wrap(text, pageWidth - indent.size(), indent);
+      formatted += signature.size() <= column ? comment.substr(signature.size()) : "\n" + comment;
+    }
+    formatted += '\n';
+  }
+  return formatted;
+}
+
+std::string Describe(const lua::ClassInfo& type) {
+  std::vector<Line> lines;
+  if (type.values) {
+    for (auto [name, value] : type.values->Entries())
+      lines.emplace_back(fmt::format("{} = {}", name, value), nullptr);
+  }
+  DescribeMembers(type.ofClass, false, lines);
+  DescribeMembers(type.ofInstance, true, lines);
   std::string base = type.base && type.base->base ? " : " + type.base->name : "";
   return fmt::format("\n### {}{}\n", type.path, base) +
-         (members.empty() ? "" : "\n```\n" + members + "```\n");
+         (type.text ? "\n" + Wrap(type.text, pageWidth, "") + "\n" : "") +
+         (lines.empty() ? "" : "\n```\n" + Format(lines) + "```\n");
 }
 
 std::string Reference() {
@@ -48,8 +103,12 @@ std::string Reference() {
     sections[{ofEngine, ofEngine ? type.path : ToLower(type.name) + " " + type.path}] = Describe(type);
   }
   std::string text =
-      "\n## Reference\n\n`.F()` is called on the class and `:F()` on an object. `T?` may be nil, and `{T}` "
-      "is a sequence.\n";
+      "\n## Reference\n\n" +
+      Wrap(
+          "`.F()` is called on the class and `:F()` on an object. `T?` may be nil, and `{T}` is "
+          "a sequence. A comment after a member says what it does where its name does not.",
+          pageWidth, "") +
+      "\n";
   for (const auto& [order, section] : sections) text += section;
   return text;
 }
