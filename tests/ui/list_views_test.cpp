@@ -184,6 +184,22 @@ TEST_F(ListViewTest, ASwipeSnapsToTheNearestItemAndAFlingToTheNext) {
   EXPECT_NEAR(ListViewSwipeHandler::SpringLerp(10, 1 / 30.f), 0.2823f, 1e-4f);
 }
 
+TEST_F(ListViewTest, ANewSwipeListCentresItsFirstEntryWhicheverComponentComesFirst) {
+  constexpr const char* list = R"({"type": "ListView", "template": "item", "isHorizontal": true})";
+  constexpr const char* handler = R"({"type": "ListViewSwipeHandler"})";
+  for (bool handlerFirst : {false, true}) {
+    SCOPED_TRACE(handlerFirst ? "handler first" : "list first");
+    SceneObject& object = Show(fmt::format(R"({{"rect": {{"size": [300, 100]}},
+        "components": [{}, {}], "children": [{{"name": "item", "rect": {{"position": [0, 5000]}}}}]}})",
+                                           handlerFirst ? handler : list, handlerFirst ? list : handler));
+    Lua("for _ = 1, 5 do ui:GetComponent('ListView'):AddLuaData() end");
+    RunFrames(120);
+    // The middle of the 300 wide view, less half of the 100 wide first entry.
+    EXPECT_EQ(object.RequireComponent<ListView>().scrollOffset, 100);
+    EXPECT_THAT(PlaceOf(object.RequireComponent<ListView>(), 0), IsNear(Vector2(0, 0)));
+  }
+}
+
 TEST_F(ListViewTest, AMeasuredListFollowsTheSizesOfItsItems) {
   ListView& list = ShowList("DListView", "", 10);
   Settle(R"(sizes = {[0] = 50, 70, [9] = 120}

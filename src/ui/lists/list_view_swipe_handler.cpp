@@ -22,6 +22,12 @@ void ListViewSwipeHandler::OnCreate() {
   placeListener_ = listView->itemPlaced.Add([this](RectTransform& rect) { OnItemPlaced(rect); });
 }
 
+// The list may have got its first view size before this handler listened, or before it knew the size of
+// its items; only now are both sure to be created, so the first centring is done again.
+void ListViewSwipeHandler::OnStart() {
+  if (listView && listView->viewSize != 0) OnViewSizeChanged();
+}
+
 void ListViewSwipeHandler::OnDestroy() {
   ListViewInputHandlerBase::OnDestroy();
   if (!listView) return;

@@ -20,6 +20,7 @@ class ListViewSwipeHandler final : public ListViewInputHandlerBase<ListView> {
 
   void DeclareFields(Fields& field) override;
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
