@@ -74,6 +74,9 @@ State::State(Loader loader)
   if (!thread_) throw Error("there is no memory for a Lua state");
   current = this;
   try {
+    // The scripts' search paths are the host's to set, whatever the environment names.
+    lua_pushboolean(MainThread(), 1);
+    lua_setfield(MainThread(), LUA_REGISTRYINDEX, "LUA_NOENV");
     luaL_openlibs(MainThread());
     RunPrelude();
     for (const ClassInfo& type : AllClasses()) DefineClass(type);

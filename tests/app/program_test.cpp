@@ -136,5 +136,55 @@ TEST_F(ProgramTest, ANativeModuleIsOpenedWhenItsLibraryIsThere) {
               testing::AllOf(HasSubstr("the test's own pb"), HasSubstr("without the Lua module protobuf_c")));
 }
 
+// A library or script in the folder that the host starts from, or in a folder that LUA_PATH or LUA_CPATH
+// names, never runs; the application's scripts, its Native folder and the system's modules still load.
+TEST_F(ProgramTest, NothingFromTheWorkingFolderRunsInFolderOrBundleMode) {
+  const fs::path work = folder / "work";
+  for (const char* name : {"pb.so", "protobuf_c.so", "helper.so"}) {
+    PutFile(work / name, ReadFile(BuiltProgram("../tests/intruder.so")));
+  }
+  PutFile(work / "Missing.lua",
+          "print(\"the working folder's script ran\") io.open('script ran', 'w'):close()");
+  PutFile(app / "Native/pb.so", ReadFile(BuiltProgram("../tests/pb.so")));
+  PutFile(app / "Fenmo/Lua/Hall/View.lua", "return 'view'");
+  PutMain(R"lua(
+    function Main()
+      print('loaded', package.loaded.pb, (pcall(require, 'Missing')), (pcall(require, 'helper')),
+            require('Hall.View'), type(require('mime.core').b64), require('re').match('ab', "'a'"),
+            require('cjson').encode({1}))
+      Util.ApplicationQuit()
+    end)lua");
+  auto startInWork = [&] {
+    return Program({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user},
+                   {fmt::format("LUA_PATH=./?.lua;?.lua;{}/?.lua;;", work.string()),
+                    fmt::format("LUA_CPATH=./?.so;?.so;{}/?.so;;", work.string())},
+                   work);
+  };
+  auto expectNothingFromWork = [&](Program& program, std::string_view pb) {
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_THAT(
+        program.Output(),
+        testing::AllOf(HasSubstr(fmt::format("loaded\t{}\tfalse\tfalse\tview\tfunction\t2\t[1]\n", pb)),
+                       Not(HasSubstr("the working folder's"))));
+    EXPECT_FALSE(fs::exists(work / "library ran"));
+    EXPECT_FALSE(fs::exists(work / "script ran"));
+  };
+
+  Program plain = startInWork();
+  expectNothingFromWork(plain, "the test's own pb");
+
+  ASSERT_EQ(
+      Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
+          .Wait(),
+      0);
+  fs::remove_all(app / "Fenmo");
+  fs::remove_all(app / "Native");
+  CreateFolder(user / "StreamingAssets");
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program packed = startInWork();
+  expectNothingFromWork(packed, "nil");
+}
+
 }  // namespace
 }  // namespace fenmo

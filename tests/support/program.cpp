@@ -27,7 +27,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
 fs::path BuiltProgram(std::string_view name) { return fs::path(FENMO_PROGRAMS) / name; }
 fs::path SourcePath(std::string_view name) { return fs::path(FENMO_SOURCES) / name; }
 
-Program::Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+Program::Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                 const fs::path& workingFolder) {
   std::vector<char*> argv = Pointers(arguments);
   argv.push_back(nullptr);
   std::vector<char*> envp = Pointers(environment);
@@ -39,6 +40,7 @@ Program::Program(const std::vector<std::string>& arguments, const std::vector<st
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder_ / "output").c_str(),
                                    O_WRONLY | O_CREAT | O_APPEND, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
   int failure = posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) throw Error("cannot start {}: {}", arguments[0], std::strerror(failure));

@@ -16,9 +16,10 @@ fs::path SourcePath(std::string_view name);
 // A child process, killed with its owner if it still runs. Its output and errors go to one text.
 class Program {
  public:
-  // The first argument is a path, or a name on PATH. `environment` adds "NAME=value" entries.
+  // The first argument is a path, or a name on PATH. `environment` adds "NAME=value" entries. It runs in
+  // `workingFolder` when one is given, else in ours.
   explicit Program(const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment = {});
+                   const std::vector<std::string>& environment = {}, const fs::path& workingFolder = {});
   ~Program();
 
   // The exit status, or 128 plus the signal that ended it.

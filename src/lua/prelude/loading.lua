@@ -3,6 +3,17 @@ local host = ...
 local package, loadstring, collectgarbage = package, loadstring, collectgarbage
 local searchLibrary, searchLibraryRoot = package.loaders[3], package.loaders[4]
 
+-- Lua's own paths also search the working folder, which may hold anything at all. Of them only the
+-- system's module folders are kept; the application adds its script folders and its Native folder.
+local function systemFolders(paths)
+  local kept = {}
+  for pattern in paths:gmatch("[^;]+") do
+    if pattern:sub(1, 1) == "/" then kept[#kept + 1] = pattern end
+  end
+  return table.concat(kept, ";")
+end
+package.path, package.cpath = systemFolders(package.path), systemFolders(package.cpath)
+
 local function compile(name)
   local source = host.read(name)
   if source then return loadstring(source, "@" .. (name:find("%.lua$") and name or name .. ".lua")) end
