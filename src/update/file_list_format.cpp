@@ -5,11 +5,18 @@
 #include "base/files.h"
 
 namespace fenmo {
+namespace {
+
+// Three empty texts, the size, the module and the two positions.
+constexpr size_t smallestEntry = 3 + sizeof(int64_t) + sizeof(int32_t) + 2 * sizeof(uint32_t);
+
+}  // namespace
 
 FileEntities DecodeFileList(ByteView bytes) {
   BinaryReader reader(bytes);
   FileEntities entries;
-  for (auto left = reader.Read<int32_t>(); left > 0; --left) {
+  // A negative count is as damaged as one that the data cannot hold: neither may pass for an empty list.
+  for (size_t left = reader.ReadCount(smallestEntry); left > 0; --left) {
     FileEntity& entry = *entries.emplace_back(std::make_shared<FileEntity>());
     entry.fileName = reader.ReadString();
     entry.md5 = reader.ReadString();

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{Fault::IgnoredRange, downloadFailed, "9: md5 check failed"},
                     FaultCase{Fault::FlippedByte, downloadFailed, "9: md5 check failed"},
                     FaultCase{Fault::WebPageForList, nullptr, "is not a file list"},
+                    FaultCase{Fault::NegativeCount, nullptr, "is not a file list: a count of -5"},
                     FaultCase{Fault::DamagedZip, "更新异常，请重试", "解压失败:"},
                     FaultCase{Fault::UnwritableFolder, downloadFailed, "写入失败:"}),
     [](const auto& each) {

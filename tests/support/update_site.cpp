@@ -39,6 +39,9 @@ HttpReply Answer(const fs::path& site, Fault fault, const std::string& refusingU
     return {"<!DOCTYPE html><html><body>Please sign in to use this network.</body></html>"};
   }
   HttpReply reply{ReadFile(*file)};
+  if (fault == Fault::NegativeCount && file->filename() == AppConst::HotresVersion) {
+    reply.body.replace(0, sizeof(int32_t), "\xFB\xFF\xFF\xFF");
+  }
   if (file->extension() == ".txt") return reply;
 
   if (fault == Fault::Refused) return {"", 307, {{"Location", refusingUrl}}};

@@ -19,11 +19,12 @@ enum class Fault {
   IgnoredRange,
   FlippedByte,
   WebPageForList,
+  NegativeCount,     // The list's count is -5, before its entries.
   DamagedZip,        // Every package is damaged before it is listed, so its MD5 is right.
   UnwritableFolder,  // A file stands where the downloaded-packages folder should be.
 };
 FENMO_ENUM_NAMES(Fault, None, Refused, Stalled, Cut, NotFound, ServerError, IgnoredRange, FlippedByte,
-                 WebPageForList, DamagedZip, UnwritableFolder)
+                 WebPageForList, NegativeCount, DamagedZip, UnwritableFolder)
 
 // A studio's side of the hot update: a game's sources, the site published from them, and a scripted server
 // for that site with the version and stop-notice services. The sources begin with the sample's two boot

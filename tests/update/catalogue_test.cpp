@@ -52,7 +52,9 @@ TEST(FileListFormat, ReadsAndWritesTheDocumentedBytes) {
 
   for (size_t size = 0; size < list.size(); ++size)
     EXPECT_ANY_THROW(DecodeFileList(list.substr(0, size))) << size;
-  EXPECT_TRUE(DecodeFileList("\xFF\xFF\xFF\xFF").empty());
+  EXPECT_TRUE(DecodeFileList("\0\0\0\0"s).empty());
+  EXPECT_THAT(ErrorOf([&] { DecodeFileList("\xFB\xFF\xFF\xFF" + list.substr(4)); }),
+              HasSubstr("a count of -5"));
   EXPECT_ANY_THROW(DecodeFileList("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\xFF\x0F"));
   for (const char* name : {"/etc/a.zip", "../a.zip", "b\\..\\..\\a.zip", "C:a.zip", ""}) {
     EXPECT_THAT(ErrorOf([&] { DecodeFileList(ListOf({{name}})); }), HasSubstr("not a name within")) << name;
@@ -158,23 +160,43 @@ TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
   EXPECT_TRUE(fetches("1"));
   EXPECT_FALSE(fetches("1"));
   EXPECT_TRUE(fetches("1\n"));
+  // A count of -5 before a whole entry.
+  const Bytes negative = "\xFB\xFF\xFF\xFF" + list.substr(4);
   for (const char* file : {"version_remote.txt", "version_num.txt"}) {
     fs::remove(data / file);
     EXPECT_TRUE(fetches("1\n")) << file;
     WriteFile(data / file, "??");
     EXPECT_TRUE(fetches("1\n")) << file;
   }
-  WriteFile(data / "version.txt", "??");
-  EXPECT_FALSE(fetches("1\n"));
+  WriteFile(data / "version_remote.txt", negative);
+  EXPECT_TRUE(fetches("1\n"));
+  for (const Bytes& damaged : {"??"s, negative}) {
+    WriteFile(data / "version.txt", damaged);
+    ForgetLog();
+    EXPECT_FALSE(fetches("1\n"));
+    EXPECT_THAT(Log(), HasSubstr("the installed file list counts as empty"));
+  }
   // From the year 1 to 2020.
   EXPECT_GT(std::stoll(server.Requests()[0].fields["t"]), 637'000'000'000'000'000);
 
-  for (const HttpReply& reply : {HttpReply{"<html>Sign in</html>"}, HttpReply{list, 500}}) {
+  // A damaged list is not kept, so each start asks for it again while the tag stays.
+  const Bytes installed = ListOf({{"b.zip", "1"}});
+  WriteFile(data / "version.txt", installed);
+  for (const HttpReply& reply :
+       {HttpReply{"<html>Sign in</html>"}, HttpReply{negative}, HttpReply{list, 500}}) {
     server.Serve("/version.txt", reply);
-    EXPECT_TRUE(Compare("2")->error);
-    EXPECT_THAT(TakeErrors(), HasSubstr("GetUpdateFilesTask = "));
-    EXPECT_EQ(ReadFile(data / "version_remote.txt") + ReadFile(data / "version_num.txt"), list + "1\n");
+    for (int start = 0; start < 2; ++start) {
+      size_t before = server.Requests().size();
+      EXPECT_TRUE(Compare("2")->error);
+      EXPECT_EQ(server.Requests().size(), before + 1);
+      EXPECT_THAT(TakeErrors(), HasSubstr("GetUpdateFilesTask = "));
+      EXPECT_EQ(ReadFile(data / "version_remote.txt") + ReadFile(data / "version_num.txt"), list + "1\n");
+      EXPECT_EQ(ReadFile(data / "version.txt"), installed);
+    }
   }
+  server.Serve("/version.txt", {list});
+  EXPECT_EQ(Summary(Compare("2")->updateFiles), "a.zip:1");
+  EXPECT_EQ(ReadFile(data / "version_num.txt"), "2");
 }
 
 }  // namespace
