@@ -69,7 +69,20 @@ void LuaManager::InitLuaBundle() {
 void LuaManager::StartMain() {
   lua->DoFile("Main.lua");
   levelLoaded = GetFunction("OnLevelWasLoaded");
-  CallFunction("Main");
+  lua::Function main = GetLuaFunction("Main", false);
+  if (!main) throw Error("{}", NoMainText());
+  main();
+}
+
+std::string LuaManager::NoMainText() {
+  std::string text = "Main.lua defines no global function Main, which the host calls to start the scripts";
+  for (const std::string& name : lua->GlobalNames()) {
+    if (name != "Main" && ToLower(name) == "main") {
+      return fmt::format("{}; it defines \"{}\" instead: names differ in case, so rename it Main", text,
+                         name);
+    }
+  }
+  return text + ": define it there";
 }
 
 void LuaManager::StartLooper() {

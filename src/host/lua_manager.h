@@ -64,6 +64,8 @@ class LuaManager final : public Manager {
   void OpenModules();
   void InitLuaBundle();
   void StartMain();
+  // Why the scripts cannot start without Main, and the remedy.
+  std::string NoMainText();
   void StartLooper();
   void OnLevelLoaded(int level);
   void ResetLua();

@@ -213,6 +213,19 @@ Function State::FindFunction(std::string_view name) {
   return PushFunction(scope, name) ? Function(scope.stack, scope.First()) : Function();
 }
 
+std::vector<std::string> State::GlobalNames() {
+  StackScope scope;
+  lua_State* thread = MainThread();
+  std::vector<std::string> names;
+  lua_pushnil(thread);
+  while (lua_next(thread, LUA_GLOBALSINDEX)) {
+    size_t size = 0;
+    if (lua_type(thread, -2) == LUA_TSTRING) names.emplace_back(lua_tolstring(thread, -2, &size), size);
+    lua_pop(thread, 1);
+  }
+  return names;
+}
+
 Value State::FindClass(std::string_view path) { return Prelude("findClass").Call<Value>(path); }
 void State::CollectGarbage() { Prelude("collectGarbage")(); }
 

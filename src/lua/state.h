@@ -45,6 +45,8 @@ class State {
     scope.Call();
     return true;
   }
+  // The names of the globals, in no order.
+  std::vector<std::string> GlobalNames();
   // The table of the bound class at exactly that path, or nil.
   Value FindClass(std::string_view path);
 

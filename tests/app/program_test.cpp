@@ -68,9 +68,18 @@ TEST_F(ProgramTest, EachFaultGivesItsCauseAndStatus) {
       {"StreamingAssets/config.txt", std::nullopt, 0, "config.txt"},
       {"Fenmo/Lua/Main.lua", std::nullopt, 1, "cannot open Main.lua"},
       {"Fenmo/Lua/Main.lua", "function Main() error('sunk') end", 1, "Main.lua:1: sunk\nstack traceback:"},
-      {"Fenmo/Lua/Main.lua", "Engine.OnFrame(function() Util.Uid() end)", 1,
+      {"Fenmo/Lua/Main.lua", "error('aground')", 1, "Main.lua:1: aground"},
+      {"Fenmo/Lua/Main.lua", "function main() end", 1,
+       "error: Main.lua defines no global function Main, which the host calls to start the scripts; it "
+       "defines "
+       "\"main\" instead: names differ in case, so rename it Main\n"},
+      {"Fenmo/Lua/Main.lua", "Start = function() end", 1,
+       "error: Main.lua defines no global function Main, which the host calls to start the scripts: define "
+       "it "
+       "there\n"},
+      {"Fenmo/Lua/Main.lua", "function Main() Engine.OnFrame(function() Util.Uid() end) end", 1,
        "Main.lua:1: Util.Uid: argument 1"},
-      {"Fenmo/Lua/Main.lua", "assert(not pcall(Util.Uid)) print('caught')", 0, "caught"},
+      {"Fenmo/Lua/Main.lua", "function Main() assert(not pcall(Util.Uid)) print('caught') end", 0, "caught"},
       {"StreamingAssets/config.txt", ConfigText({{"LuaBundleMode", "true"}}), 1,
        "lua\": the file is too short"},
       {"Builtin/Prefabs/GameManager.template.json", R"({"components": [{"type": "Mian"}]})", 1,
@@ -90,10 +99,12 @@ TEST_F(ProgramTest, EachFaultGivesItsCauseAndStatus) {
 }
 
 TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
-  PutMain(R"(Engine.OnLateFrame(function()
-               print(Engine.Time.real, Engine.Screen.width, Util.IsWifi, Util.NetAvailable, Util.DataZipPath:sub(-4),
-                     Engine.Application.platform == Engine.PlatformKind.Android)
-             end))");
+  PutMain(R"(function Main()
+               Engine.OnLateFrame(function()
+                 print(Engine.Time.real, Engine.Screen.width, Util.IsWifi, Util.NetAvailable, Util.DataZipPath:sub(-4),
+                       Engine.Application.platform == Engine.PlatformKind.Android)
+               end)
+             end)");
   Program program = Start({"--frames", "8", "--fixed-step", "250", "--screen", "640x480", "--platform",
                            "android", "--network", "mobile"});
   EXPECT_EQ(program.Wait(), 0);
@@ -112,10 +123,12 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
 }
 
 TEST_F(ProgramTest, StoredSettingsSurviveAKill) {
-  PutMain(R"(local stored = Engine.StoredSettings
-             print('had', stored.GetInt('coins', -1), stored.GetFloat('volume'), #stored.GetString('raw'), stored.GetString('coins', 'none'))
-             stored.SetInt('coins', 7) stored.SetFloat('volume', 0.5) stored.SetString('raw', '\0\255')
-             Engine.StartRoutine(function() Engine.WaitFrame() print('a frame later') end))");
+  PutMain(R"(function Main()
+               local stored = Engine.StoredSettings
+               print('had', stored.GetInt('coins', -1), stored.GetFloat('volume'), #stored.GetString('raw'), stored.GetString('coins', 'none'))
+               stored.SetInt('coins', 7) stored.SetFloat('volume', 0.5) stored.SetString('raw', '\0\255')
+               Engine.StartRoutine(function() Engine.WaitFrame() print('a frame later') end)
+             end)");
   {
     Program killed = Start({});
     ASSERT_TRUE(killed.WaitForOutput("a frame later"));
@@ -129,7 +142,7 @@ TEST_F(ProgramTest, StoredSettingsSurviveAKill) {
 
 TEST_F(ProgramTest, ANativeModuleIsOpenedWhenItsLibraryIsThere) {
   PutFile(app / "Native/pb.so", ReadFile(BuiltProgram("../tests/pb.so")));
-  PutMain("print(package.loaded.pb)");
+  PutMain("function Main() print(package.loaded.pb) end");
   Program program = Start();
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_THAT(program.Output(),

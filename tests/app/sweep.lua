@@ -82,3 +82,5 @@ function Sweep.SetStatic(path, name, value)
   pcall(function() class[name] = value end)
   return function() class[name] = former end
 end
+
+function Main() end
