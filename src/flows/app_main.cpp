@@ -5,7 +5,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/job_queue.h"
 #include "engine/web/web_request.h"
 #include "host/app_config.h"
 #include "host/app_const.h"
@@ -28,7 +27,6 @@ void AppMain::OnCreate() {
   LogInfo("AppMain Awake ...");
   SetTargetFrameRate(30);
   AllowScreenSleep(false);
-  Owner().AddComponent<JobQueue>();
   StartRoutine(LoadConfig());
 }
 

@@ -102,7 +102,7 @@ void InstallScenes() {
   RegisterAssetType({&typeid(SceneFile), {".scene.json"}, [](AssetFile& file) {
                        return std::make_shared<SceneFile>(file);
                      }});
-  AddFrameSystem(Phase::Input, SceneLoader::Advance);
+  FillFrameSlot(FrameSlot::SceneLoads, SceneLoader::Advance);
   AddShutdownStep([] { pending = nullptr; });
 }
 

@@ -12,7 +12,7 @@ bool OnMainThread();
 // Any thread. The job runs at the next drain, never inside the call that posts it.
 void PostToMainThread(Job job);
 
-// Runs what had been posted before this call. The JobQueue component does it once a frame.
+// Runs what had been posted before this call. The frame does it once, in its Jobs slot.
 void DrainMainThreadJobs();
 
 // Any thread. The job shares ownership of what it writes to and touches no scene object and no Lua.

@@ -8,7 +8,7 @@
 namespace fenmo {
 
 void InstallGui() {
-  AddFrameSystem(Phase::Layout, GuiPass::Run);
+  FillFrameSlot(FrameSlot::Overlays, GuiPass::Run);
   TopLayer().Add(GuiPass::Draw);
   SetPointerCover(GuiPass::Covers);
   AddShutdownStep(GuiPass::Close);

@@ -9,7 +9,7 @@ namespace fenmo {
 
 void InstallInput() {
   RegisterComponents<EventSystem, EventTrigger>();
-  AddFrameSystem(Phase::Input, [] {
+  FillFrameSlot(FrameSlot::WindowEvents, [] {
     PollWindowEvents();
     Input::BeginFrame();
     if (EventSystem* system = EventSystem::Current()) system->Process();

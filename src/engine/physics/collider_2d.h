@@ -75,7 +75,7 @@ class CircleCollider2D final : public Collider2D {
 // colliders that have one, so a crowd that does not listen costs no pair tests.
 class TriggerListener : public Component {
  public:
-  // Once when the two begin to touch, in the physics phase of the frame.
+  // Once when the two begin to touch, in the frame's Contacts slot.
   virtual void OnTriggerEnter(Collider2D& other) = 0;
 
   void OnEnable() final;

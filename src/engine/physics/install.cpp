@@ -8,7 +8,7 @@ namespace fenmo {
 
 void InstallPhysics() {
   RegisterComponents<Collider2D, BoxCollider2D, CircleCollider2D, Collider3D, BoxCollider, SphereCollider>();
-  AddFrameSystem(Phase::Physics, [] { CollisionWorld::Get().Step(); });
+  FillFrameSlot(FrameSlot::Contacts, [] { CollisionWorld::Get().Step(); });
 }
 
 }  // namespace fenmo

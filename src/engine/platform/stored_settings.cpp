@@ -111,7 +111,7 @@ void Open() {
   } catch (const Error& error) {
     LogError("{} is damaged, so the stored settings start empty: {}", Path().string(), error.what());
   }
-  AddFrameSystem(Phase::Draw, SaveOrReport);
+  FillFrameSlot(FrameSlot::StoredSettings, SaveOrReport);
   AddShutdownStep(SaveOrReport);
 }
 

@@ -71,7 +71,7 @@ class Drawable : public Component {
 };
 
 // Raised before a picture that is asked for in the middle of a frame, for those who otherwise bring their
-// meshes up to date in the layout phase.
+// meshes up to date in the frame's Canvases slot.
 Signal<>& BeforeCapture();
 
 }  // namespace fenmo

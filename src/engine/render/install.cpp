@@ -26,7 +26,7 @@ void InstallRender() {
   RegisterDrawnAsset<Mesh>({".gltf", ".glb"});
   RegisterComponents<Camera, Renderer, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
                      ParticleSystem>();
-  AddFrameSystem(Phase::Draw, DrawWindow);
+  FillFrameSlot(FrameSlot::Drawing, DrawWindow);
   AddShutdownStep(ShutDownDrawing);
 }
 

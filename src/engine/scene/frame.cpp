@@ -1,7 +1,6 @@
 #include "engine/scene/frame.h"
 
-#include <deque>
-
+#include "base/error.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
@@ -12,43 +11,64 @@
 namespace fenmo {
 namespace {
 
-// A deque keeps a running system in place while it adds another.
-std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Draw) + 1> systems;
+constexpr size_t slotCount = static_cast<size_t>(FrameSlot::Destruction) + 1;
+
+struct Slot {
+  std::function<void()> system;
+  // The scene's own systems guard each call that they make into other code; a folder's is guarded whole.
+  bool guarded = true;
+};
+
+std::array<Slot, slotCount> MakeSceneSlots() {
+  std::array<Slot, slotCount> own;
+  auto fill = [&](FrameSlot slot, std::function<void()> system) {
+    own[static_cast<size_t>(slot)] = {std::move(system), false};
+  };
+  fill(FrameSlot::Clocks, Time::BeginFrame);
+  fill(FrameSlot::FixedSteps, [] {
+    HookLists::StartPending();
+    while (Time::NextFixedStep())
+      HookLists::Call(Hook::FixedStep, [](Component& each) { each.OnFixedStep(); });
+  });
+  fill(FrameSlot::Jobs, DrainMainThreadJobs);
+  fill(FrameSlot::FrameHooks, [] {
+    HookLists::StartPending();
+    HookLists::Call(Hook::Frame, [](Component& each) { each.OnFrame(); });
+  });
+  fill(FrameSlot::Repeats, Scheduler::RunRepeats);
+  fill(FrameSlot::Routines, [] { Scheduler::ResumeRoutines(Wait::Moment::AfterFrameHooks); });
+  fill(FrameSlot::LateFrameHooks, [] {
+    HookLists::StartPending();
+    HookLists::Call(Hook::LateFrame, [](Component& each) { each.OnLateFrame(); });
+  });
+  fill(FrameSlot::EndOfFrameRoutines, [] { Scheduler::ResumeRoutines(Wait::Moment::EndOfFrame); });
+  fill(FrameSlot::Destruction, Destroyer::FinishFrame);
+  return own;
+}
+
+std::array<Slot, slotCount> slots = MakeSceneSlots();
 std::vector<std::function<void()>> shutdownSteps;
-
-void RunSystems(Phase phase) {
-  auto& due = systems[static_cast<size_t>(phase)];
-  for (size_t i = 0; i < due.size(); ++i) Guarded(due[i]);
-}
-
-void RunHooks(Hook hook, const std::function<void(Component&)>& call) {
-  HookLists::StartPending();
-  HookLists::Call(hook, call);
-}
 
 }  // namespace
 
-void AddFrameSystem(Phase phase, std::function<void()> system) {
-  systems[static_cast<size_t>(phase)].push_back(std::move(system));
+void FillFrameSlot(FrameSlot slot, std::function<void()> system) {
+  Slot& filled = slots[static_cast<size_t>(slot)];
+  if (filled.system)
+    throw Error("the frame slot {} is filled already", NamesOf(slot).NameOf(static_cast<int>(slot)));
+  filled.system = std::move(system);
 }
 
 void AddShutdownStep(std::function<void()> step) { shutdownSteps.push_back(std::move(step)); }
 
 void RunFrame() {
-  Time::BeginFrame();
-  RunSystems(Phase::Input);
-  HookLists::StartPending();
-  while (Time::NextFixedStep()) HookLists::Call(Hook::FixedStep, [](Component& each) { each.OnFixedStep(); });
-  RunHooks(Hook::Frame, [](Component& each) { each.OnFrame(); });
-  Scheduler::RunRepeats();
-  Scheduler::ResumeRoutines(Wait::Moment::AfterFrameHooks);
-  RunSystems(Phase::Animation);
-  RunSystems(Phase::Physics);
-  RunHooks(Hook::LateFrame, [](Component& each) { each.OnLateFrame(); });
-  RunSystems(Phase::Layout);
-  RunSystems(Phase::Draw);
-  Scheduler::ResumeRoutines(Wait::Moment::EndOfFrame);
-  Destroyer::FinishFrame();
+  for (const Slot& slot : slots) {
+    if (!slot.system) continue;
+    if (slot.guarded) {
+      Guarded(slot.system);
+    } else {
+      slot.system();
+    }
+  }
 }
 
 void BroadcastPause(bool paused) {

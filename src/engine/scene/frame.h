@@ -2,21 +2,42 @@
 
 #include <functional>
 
-// One frame of the engine, and where its systems take part in it. Main thread only.
+#include "base/enum_names.h"
+
+// One frame of the engine. Main thread only.
 namespace fenmo {
 
-// In the order of a frame. Components that are waiting to start do so before each run of hooks.
-enum class Phase {
-  Input,  // Window events, pointers and finished transfers.
-          // Then OnFixedStep for every step that is due, OnFrame, repeating calls and routines.
-  Animation,
-  Physics,  // Then OnLateFrame.
-  Layout,
-  Draw,  // Then the routines that wait for the end of the frame, and destruction.
+// The whole frame, in its order: each slot runs one system. The scene fills the slots of the hooks, the
+// routines and destruction itself; every other slot is filled by the one folder whose Install… names it.
+// "A frame" in docs/architecture.md is this list, and a test holds the two together. Each slot of hooks
+// first starts the components that are waiting to start, including those that the starts enable.
+enum class FrameSlot {
+  Clocks,              // The frame's times and deltas.
+  SceneLoads,          // The steps of a scene that loads.
+  Transfers,           // Finished web requests deliver.
+  WindowEvents,        // The window's events, then pointers and keys, then the event system.
+  FixedSteps,          // OnFixedStep, for every step that is due.
+  Jobs,                // What other threads posted to the main thread.
+  FrameHooks,          // OnFrame.
+  Repeats,             // Repeating calls that are due.
+  Routines,            // Routines that wait for the next frame, a time or a condition.
+  Tweens,              // Tweens advance.
+  Contacts,            // Colliders that touch.
+  LateFrameHooks,      // OnLateFrame, animators included.
+  Overlays,            // The debug overlays' GUI.
+  Canvases,            // Layouts, and canvases rebuilt where dirty.
+  StoredSettings,      // Settings that changed are saved.
+  Drawing,             // The window is drawn.
+  EndOfFrameRoutines,  // Routines that wait for the end of the frame.
+  Destruction,         // What was destroyed during the frame is freed.
 };
+FENMO_ENUM_NAMES(FrameSlot, Clocks, SceneLoads, Transfers, WindowEvents, FixedSteps, Jobs, FrameHooks,
+                 Repeats, Routines, Tweens, Contacts, LateFrameHooks, Overlays, Canvases, StoredSettings,
+                 Drawing, EndOfFrameRoutines, Destruction)
 
-// Systems of one phase run in the order of their adding. An error is logged and the frame goes on.
-void AddFrameSystem(Phase phase, std::function<void()> system);
+// Raises an Error that names the slot when it is filled already. An error in the system is logged and the
+// frame goes on.
+void FillFrameSlot(FrameSlot slot, std::function<void()> system);
 
 // Shutdown steps run after the scene is gone, last added first.
 void AddShutdownStep(std::function<void()> step);

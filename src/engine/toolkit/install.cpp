@@ -27,7 +27,7 @@ void InstallToolkit() {
 
   Graphic::PreferredSizeChanged().Add([](Graphic& graphic) { MarkLayoutDirty(graphic.GetTransform()); });
   AddPointerCaster(Canvas::HitAt);
-  AddFrameSystem(Phase::Layout, UpdateCanvases);
+  FillFrameSlot(FrameSlot::Canvases, UpdateCanvases);
   BeforeCapture().Add(UpdateCanvases);
 }
 

@@ -7,7 +7,7 @@ namespace fenmo {
 
 void InstallTweens() {
   RegisterComponents<TweenPath>();
-  AddFrameSystem(Phase::Animation, Tween::AdvanceAll);
+  FillFrameSlot(FrameSlot::Tweens, Tween::AdvanceAll);
   AddShutdownStep(Tween::DiscardAll);
 }
 

@@ -7,7 +7,7 @@
 namespace fenmo {
 
 void InstallWeb() {
-  AddFrameSystem(Phase::Input, WebRequest::DeliverAll);
+  FillFrameSlot(FrameSlot::Transfers, WebRequest::DeliverAll);
   AddShutdownStep([] {
     WebRequest::AbortAll();
     TransferThread::Stop();
