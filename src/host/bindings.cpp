@@ -34,70 +34,113 @@ using Util::MaybeText;
 using Name = std::string_view;
 
 void BindAppConst() {
-  lua::Enum<DownloadType>("Tarnwick.DownloadType");
+  lua::Enum<DownloadType>(
+      "Tarnwick.DownloadType",
+      "The engine that fetches a module's packages; any other number counts as NewDownload.");
 
   lua::Table("Tarnwick.AppConst")
+      .Doc(
+          "The configuration of the process: built-in defaults, then config.txt, then the stored override "
+          "(\"vusk_fenmo_evn_key\"), and at any time the scripts. A change is seen by every reader at once.")
       .Variable("BundleDataName", &AppConst::BundleDataName)
+      .Doc("the combined resource file that the hot-resource download fetches")
       .Variable("LuaByteMode", &AppConst::LuaByteMode)
       .Variable("TimerInterval", &AppConst::TimerInterval)
       .Variable("binKey", &AppConst::binKey)
+      .Doc("the text that opens every bundle's header")
       .Variable("EncryptExtName", &AppConst::EncryptExtName)
       .Variable("AppName", &AppConst::AppName)
       .Variable("LuaTempDir", &AppConst::LuaTempDir)
       .Variable("AssetDir", &AppConst::AssetDir)
+      .Doc("the name of the bundle manifest, and of the data folder in update mode")
       .Variable("ZipDirName", &AppConst::ZipDirName)
+      .Doc("the folder of DataZipPath")
       .Variable("ResRootDir", &AppConst::ResRootDir)
+      .Doc("the server folder of the hot-update files")
       .Variable("HotresVersion", &AppConst::HotresVersion)
+      .Doc("the installed file list's name")
       .Variable("HotresRemoteVersion", &AppConst::HotresRemoteVersion)
+      .Doc("the server file list's name, as kept in the data folder")
       .Variable("InitFile", &AppConst::InitFile)
+      .Doc("the list of the first-start copy")
       .Variable("InitLuaBundle", &AppConst::InitLuaBundle)
+      .Doc("the Lua bundle opened first, which lists the others")
       .Variable("LuaBundleFile", &AppConst::LuaBundleFile)
+      .Doc("the list of Lua bundles, in the first Lua bundle")
       .Variable("MemoryBundleFile", &AppConst::MemoryBundleFile)
       .Variable("HotresVersionNum", &AppConst::HotresVersionNum)
+      .Doc("the installed update tag's name")
       .Variable("UpdateMode", &AppConst::UpdateMode)
+      .Doc("from config.txt: use the writable data folder and the bundles, and run the update")
       .Variable("UpdateCheck", &AppConst::UpdateCheck)
+      .Doc("from config.txt: show the stop notice and run the version check")
       .Variable("LuaBundleMode", &AppConst::LuaBundleMode)
+      .Doc("from config.txt: read the scripts from Lua bundles rather than folders")
       .Variable("Visitor", &AppConst::Visitor)
       .Variable("GM", &AppConst::GM)
       .Variable("Demo", &AppConst::Demo)
+      .Doc("silences the formatted log")
       .Variable("Language", &AppConst::Language)
       .Variable("IsLanguage", &AppConst::IsLanguage)
       .Variable("isReleaseEnvironment", &AppConst::isReleaseEnvironment)
+      .Doc("outside it, a start-up failure is shown in the window")
       .Variable("ExcuteEnvironment", &AppConst::ExcuteEnvironment)
       .Variable("Environment", &AppConst::Environment)
+      .Doc("\"PROD\" silences the formatted log and the per-file debug lines")
       .Variable("VersionFlag", &AppConst::VersionFlag)
       .Variable("UpdateUrl", &AppConst::UpdateUrl)
+      .Doc("the version service, for the version check")
       .Variable("CheckStopServerUrl", &AppConst::CheckStopServerUrl)
+      .Doc("where the start-up asks for a stop notice")
       .Variable("ApkName", &AppConst::ApkName)
+      .Doc("the installer's file name, for the scripts")
       .Variable("EnableInstallApk", &AppConst::EnableInstallApk)
+      .Doc("lets an Android build install a new application rather than only tell of it")
       .Variable("Channel", &AppConst::Channel)
+      .Doc("sent to the version service and the telemetry")
       .Variable("UpdateChannel", &AppConst::UpdateChannel)
       .Variable("ChannelCode", &AppConst::ChannelCode)
+      .Doc("from config.txt or the Android activity; decides the first-start copy on the PC build")
       .Variable("GameIp", &AppConst::GameIp)
+      .Doc("the game server's address")
       .Variable("GamePort", &AppConst::GamePort)
       .Variable("WebIp", &AppConst::WebIp)
+      .Doc("the telemetry server's address")
       .Variable("WebPort", &AppConst::WebPort)
       .Variable("Version", &AppConst::Version)
+      .Doc("with VersionFlag, makes AppVersion")
       .Variable("SocketPort", &AppConst::SocketPort)
+      .Doc("for the scripts; the host does not read it")
       .Variable("SocketAddress", &AppConst::SocketAddress)
+      .Doc("for the scripts; the host does not read it")
       .Variable("showAssertDialog", &AppConst::showAssertDialog)
+      .Doc("shows every logged error and assertion in a dialog")
       .Variable("isDotBeforeLogin", &AppConst::isDotBeforeLogin)
+      .Doc("with isGameDotEnable, start-up waits for telemetry point 1")
       .Variable("isGameDotEnable", &AppConst::isGameDotEnable)
+      .Doc("switches the telemetry poster on")
       .Variable("clientIp", &AppConst::clientIp)
+      .Doc("the client's address, as the version check last gave it")
       .Variable("dowloadRetryTimes", &AppConst::dowloadRetryTimes)
+      .Doc("the sequential engine's retries of a package")
       .Variable("updateType", &AppConst::updateType)
+      .Doc("for the scripts; the host does not read it")
       .Variable("ReferenceChannel", &AppConst::ReferenceChannel)
       .StaticProperty(
           "UseDownloadType", [] { return AppConst::UseDownloadType; },
           [](int any) { AppConst::UseDownloadType = DownloadType{any}; })
+      .Doc("the package engine, set by the version check")
       .StaticProperty("FrameworkRoot", &AppConst::FrameworkRoot)
-      .StaticProperty("AppVersion", &AppConst::AppVersion);
+      .Doc("the application data folder followed by /Fenmo")
+      .StaticProperty("AppVersion", &AppConst::AppVersion)
+      .Doc("Version_VersionFlag: what the first-start copy stores and the version check sends");
 }
 
 void BindManagers() {
-  lua::Class<Base, Component>("Base");
-  lua::Class<Manager, Base>("Manager");
-  lua::Class<View, Base>("View");
+  lua::Class<Base, Component>("Base").Doc("The base of the host's managers and views.");
+  lua::Class<Manager, Base>("Manager").Doc(
+      "A manager of the facade, added to GameManager by the start-up. LuaHelper gives each one.");
+  lua::Class<View, Base>("View").Doc("A component that the scripts drive.");
 
   lua::Class<LuaManager, Manager>("Tarnwick.LuaManager")
       .Doc(
@@ -138,23 +181,48 @@ void BindManagers() {
       .Doc("closes the state once the outermost script call has returned");
 
   lua::Class<SoundManager, Manager>("Tarnwick.SoundManager")
+      .Doc(
+          "Plays the scripts' clips: music as type 0 and one effect at a time for each other type, with the "
+          "volumes of the stored settings \"BgmVal\" and \"SoundVal\".")
       .Method("Start", &SoundManager::OnStart)
+      .Doc("adds the music's source; the host calls it when the manager starts")
       .Method("AddSource", &SoundManager::AddSource)
+      .Doc("gives a sound type its own source; an error when it has one already")
       .Method("PlayAudio", &SoundManager::PlayAudio)
+      .Doc(
+          "plays a clip as that type, cutting off what the type was playing; with wait, an effect that is "
+          "playing this very clip goes on")
       .Method("StopAudio", &SoundManager::StopAudio)
+      .Doc("pauses (true) or resumes (false) the effects whose clip has that name")
       .Method("SetAudioValue", &SoundManager::SetAudioValue)
+      .Doc("sets the music's volume (\"BgmVal\") or all effects' (any other name) for now; nothing is stored")
       .Method("UpdateAudioVal", &SoundManager::UpdateAudioVal)
+      .Doc("gives the effects the stored volume")
       .Method("AudioIsTrue", &SoundManager::AudioIsTrue)
+      .Doc("whether an effect holds a clip of that name, playing or not")
       .Method("DeleteAudio", &SoundManager::DeleteAudio)
+      .Doc("takes the clip of that name off its effects")
       .Method("LoadAll", &SoundManager::LoadAll)
-      .Method("StopAll", &SoundManager::StopAll);
+      .Doc("loads the audio data of every clip that is on a source")
+      .Method("StopAll", &SoundManager::StopAll)
+      .Doc("unloads it, and takes the clips off");
 
   lua::Class<ResourceManager, Manager>("Tarnwick.ResourceManager")
+      .Doc(
+          "Loads bundles by name with their dependencies, keeps them, and loads assets out of them. Bundles "
+          "are for update mode: without it every load gives nil.")
       .Method("InitStartUp", &ResourceManager::InitStartUp)
+      .Doc("reads the bundle manifest; the start-up calls it")
       .Method("UpdateMainifest", &ResourceManager::UpdateMainifest)
+      .Doc(
+          "reads the bundle manifest again, from the data folder or else the packaged one; a failure is "
+          "logged")
       .Method("Initialize", &ResourceManager::Initialize)
+      .Doc("does nothing: the manifest needs no setting up")
       .Method("LoadAsset", &ResourceManager::LoadAsset)
+      .Doc("the asset of that name from the bundle of the folder path; nil when either is missing")
       .Method("LoadPrefab", &ResourceManager::LoadPrefab)
+      .Doc("with isPrefab, from a bundle of the template's own; nil when it is missing")
       .Method("LoadSprite", &ResourceManager::LoadSprite)
       .Method("LoadTexture", &ResourceManager::Load<Texture>)
       .Method("LoadAudioClip", &ResourceManager::Load<AudioClip>)
@@ -162,39 +230,71 @@ void BindManagers() {
       .Method("LoadVideoClip", &ResourceManager::Load<VideoClip>)
       .Method("LoadText", &ResourceManager::Load<TextAsset>)
       .Method("LoadAssetBundle", &ResourceManager::LoadAssetBundle)
+      .Doc("loads a bundle and its dependencies, or gives the loaded one; nil when there is none")
       .Method("GetAssetBundle", &ResourceManager::GetAssetBundle)
+      .Doc("a bundle already loaded; never loads")
       .Method("AddResidentBundleName", &ResourceManager::AddResidentBundleName)
+      .Doc("a mark for the scripts' own use; unloading ignores it")
       .Method("RemoveResidetBundleName", &ResourceManager::RemoveResidetBundleName)
       .Method("UnLoad", &ResourceManager::UnLoad)
+      .Doc("unloads the bundle, but keeps its assets that are in use")
       .Method("Clear", &ResourceManager::Clear)
-      .Method("ForceClear", &ResourceManager::ForceClear);
+      .Doc("unloads every bundle, but keeps their assets that are in use")
+      .Method("ForceClear", &ResourceManager::ForceClear)
+      .Doc("unloads every bundle and all of its assets");
 
   lua::Table("Tarnwick.ThreadManager")
+      .Doc("The worker limits, as advice for scripts that size parallel work.")
       .Function("Init", &ThreadManager::Init)
+      .Doc("sets both limits from the size of the worker pool, kept within 2 to 10")
       .StaticProperty("MaxWorkerThreads", [] { return ThreadManager::MaxWorkerThreads; })
       .StaticProperty("MaxCompletionPortThreads", [] { return ThreadManager::MaxCompletionPortThreads; });
 
-  lua::Class<TimerInfo>("Tarnwick.TimerInfo");
+  lua::Class<TimerInfo>("Tarnwick.TimerInfo")
+      .Doc(
+          "An entry of the TimerManager, ticked once each interval while it is neither stopped nor removed.");
   lua::Class<TimerManager, Manager>("Tarnwick.TimerManager")
+      .Doc("Ticks its entries once a second from its start, or at the interval of StartTimer.")
       .Field("Interval", &TimerManager::interval)
+      .Doc("the seconds between ticks")
       .Method("StartTimer", &TimerManager::StartTimer)
+      .Doc("adds a schedule at that interval; the first tick comes at once")
       .Method("StopTimer", &TimerManager::StopTimer)
+      .Doc("stops every schedule")
       .Method("AddTimerEvent", &TimerManager::AddTimerEvent)
+      .Doc("adds an entry, unless it is in the list already")
       .Method("RemoveTimerEvent", &TimerManager::RemoveTimerEvent)
+      .Doc("removes the entry at the end of the next tick; an entry not in the list is ignored")
       .Method("StopTimerEvent", &TimerManager::StopTimerEvent)
-      .Method("ResumeTimerEvent", &TimerManager::ResumeTimerEvent);
+      .Doc("skips the entry, but keeps it")
+      .Method("ResumeTimerEvent", &TimerManager::ResumeTimerEvent)
+      .Doc("ticks a stopped entry again");
 
   lua::Class<GameObjectPool>("Tarnwick.GameObjectPool")
+      .Doc(
+          "Inactive copies of one template, last in, first out. It never grows, and a copy that it has "
+          "handed out is the caller's until it is returned.")
       .New<std::string, SceneObject&, int, int, Transform*>()
+      .Doc(
+          "(name, template, copies made at once, size limit, parent of the waiting copies); a template "
+          "object itself is refused")
       .Method("NextAvailableObject", &GameObjectPool::NextAvailableObject)
+      .Doc("a copy, made active; nil, with a warning, when the pool is empty")
       .Method("ReturnObjectToPool", &GameObjectPool::ReturnObjectToPool)
-      .Method("Clear", &GameObjectPool::Clear);
+      .Doc("takes a copy back, inactive; logs an error when the name is not the pool's")
+      .Method("Clear", &GameObjectPool::Clear)
+      .Doc("destroys the copies that are waiting");
 
   lua::Class<ObjectPoolManager, Manager>("Tarnwick.ObjectPoolManager")
+      .Doc("The scripts' pools of inactive copies, by name.")
       .Method("CreatePool", &ObjectPoolManager::CreatePool)
+      .Doc("takes the place of a pool of the same name")
       .Method("GetPool", &ObjectPoolManager::GetPool)
+      .Doc("nil when there is none of that name")
       .Method("Get", &ObjectPoolManager::Get)
-      .Method("Release", &ObjectPoolManager::Release);
+      .Doc("a copy from the named pool; nil and a logged line when there is no such pool or it is empty")
+      .Method("Release", &ObjectPoolManager::Release)
+      .Doc("returns a copy to the named pool; a missing pool is logged");
 }
 
 // A Lua string cannot be written to, so the bytes come back as a second result.
@@ -205,32 +305,60 @@ std::pair<bool, Bytes> Int32ToBytes(int value, Bytes data, std::optional<int> da
 
 void BindScriptDrivenComponents() {
   lua::Class<LuaBehaviour, View>("Tarnwick.LuaBehaviour")
+      .Doc(
+          "A view whose life, and whose controls' events, are handled by the Lua module that its template "
+          "names: the module's Awake(object), Start() and OnDestroy() are called as the view is created, "
+          "starts and is destroyed. A binding whose argument or control is missing does nothing.")
       .Method("AddClick", &LuaBehaviour::AddClick)
+      .Doc("calls function(object) on a click, and adds a button where there is none")
       .Method("RemoveClick", &LuaBehaviour::RemoveClick)
+      .Doc("removes all of the button's listeners, whoever added them")
       .Method("ClearClick", &LuaBehaviour::ClearClick)
+      .Doc(
+          "silences the bindings of AddClick and the other listeners, for each object name the one bound "
+          "last; destruction does it too")
       .Method("AddSliderListener", &LuaBehaviour::AddSliderListener)
+      .Doc("calls function(slider) when the value changes")
       .Method("AddToggleListener", &LuaBehaviour::AddToggleListener)
+      .Doc("calls function(toggle, isOn)")
       .Method("AddInputFieldEndEditorListener", &LuaBehaviour::AddInputFieldEndEditorListener)
+      .Doc("calls function(object, text) when editing ends")
       .Method("AddSliderChange", &LuaBehaviour::AddSliderChange)
+      .Doc("calls function(object, value)")
       .Method("AddValueChange", &LuaBehaviour::AddValueChange)
+      .Doc("calls function(object, normalized position) when a scroll view moves")
       .Method("ClearValueChange", &LuaBehaviour::ClearValueChange)
-      .Method("OnTweenAnimCall", &LuaBehaviour::OnTweenAnimCall);
+      .Doc("silences those two kinds, which destruction does not")
+      .Method("OnTweenAnimCall", &LuaBehaviour::OnTweenAnimCall)
+      .Doc("calls the module's OnTweenAnimCall(message)");
 
   lua::Class<PlexaEventListener, Component>("PlexaEventListener")
+      .Doc(
+          "Hands its object's hooks to the functions that a script assigns. On an active object Get creates "
+          "it before onAwake can be set.")
       .Function("Get", &PlexaEventListener::Get)
+      .Doc("the object's listener, added when it has none")
       .Field("onAwake", &PlexaEventListener::onAwake)
+      .Doc("called with the object when it is created")
       .Field("onStart", &PlexaEventListener::onStart)
+      .Doc("called with the object before its first frame")
       .Field("onUpdate", &PlexaEventListener::onUpdate)
+      .Doc("called with the object every frame")
       .Field("onEnable", &PlexaEventListener::onEnable)
+      .Doc("never called")
       .Field("onDestroy", &PlexaEventListener::onDestroy)
+      .Doc("called when it is destroyed")
       .Field("onRectTransformDimensionsChange", &PlexaEventListener::onRectTransformDimensionsChange)
+      .Doc("called when its rectangle changes size")
       .Field("onBeforeTransformParentChanged", &PlexaEventListener::onBeforeTransformParentChanged)
       .Field("onTransformParentChanged", &PlexaEventListener::onTransformParentChanged)
       .Field("onDidApplyAnimationProperties", &PlexaEventListener::onDidApplyAnimationProperties)
+      .Doc("called after an animator has changed its fields")
       .Field("onCanvasGroupChanged", &PlexaEventListener::onCanvasGroupChanged)
       .Field("onCanvasHierarchyChanged", &PlexaEventListener::onCanvasHierarchyChanged);
 
   lua::Class<LuaSerialize>("LuaSerialize")
+      .Doc("One named value that a template carries for the scripts.")
       .New<>()
       .Field("key", &LuaSerialize::key)
       .Field("stringValue", &LuaSerialize::stringValue)
@@ -239,6 +367,7 @@ void BindScriptDrivenComponents() {
       .Field("objectValue", &LuaSerialize::objectValue);
 
   lua::Class<SerializeListComp, Component>("SerializeListComp")
+      .Doc("Carries values and references from a template to the scripts; the host never reads them.")
       .Field("luaSerializeList", &SerializeListComp::luaSerializeList)
       .Field("texList", &SerializeListComp::texList)
       .Field("goList", &SerializeListComp::goList)
@@ -246,10 +375,11 @@ void BindScriptDrivenComponents() {
 }
 
 void BindUtil() {
-  lua::Enum<DEVICE_NAME>("DEVICE_NAME");
-  lua::Enum<DEVICE_TYPE>("DEVICE_TYPE");
+  lua::Enum<DEVICE_NAME>("DEVICE_NAME", "The device's make, as Main records it.");
+  lua::Enum<DEVICE_TYPE>("DEVICE_TYPE", "The device's kind, as Main records it: always ANDROID.");
 
   lua::Table("Tarnwick.Util")
+      .Doc("The host's shortcuts for scripts: see the utilities page for its families.")
       .Function("CallMethod", &Util::CallMethod<lua::Value>)
       .Function("CallMethod", &Util::CallMethod<lua::Value, const lua::Value&>)
       .Function("CallLuaMethod", &Util::CallLuaMethod)
@@ -313,7 +443,9 @@ void BindHost() {
   BindScriptDrivenComponents();
   BindUtil();
   lua::Class<DebugTools, Component>("DebugTools")
+      .Doc("Measures the frame rate, and shows it in the screen's corner while isShowTools is on.")
       .Function("GetFps", &DebugTools::GetFps)
+      .Doc("the frames of the last whole second")
       .Variable("isShowTools", &DebugTools::isShowTools);
 }
 
