@@ -1,6 +1,7 @@
 #include "host/bundle_files.h"
 
 #include "base/error.h"
+#include "engine/assets/zip.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "host/util/data_paths.h"
@@ -22,6 +23,15 @@ Handle<Bundle> OpenOrLog(Open open) {
 
 Handle<Bundle> LoadFromFile(const fs::path& filePath) {
   return OpenOrLog([&] { return Bundle::OpenFile(filePath, GetBuffKeyLen()); });
+}
+
+std::optional<std::string> BundleFault(const fs::path& filePath) {
+  try {
+    ZipReader archive(filePath, GetBuffKeyLen());
+    return std::nullopt;
+  } catch (const Error& error) {
+    return error.what();
+  }
 }
 
 Handle<Bundle> LoadAndDecode(const fs::path& resFile) {

@@ -18,6 +18,10 @@ Handle<Bundle> LoadFromFile(const fs::path& filePath);
 // read; a damaged one is logged and gives nothing.
 Handle<Bundle> LoadAndDecode(const fs::path& resFile);
 
+// Why the bundle file cannot be opened as LoadFromFile opens it, or nothing when it can. Reads only the
+// archive's directory, so a damaged asset inside a whole archive passes.
+std::optional<std::string> BundleFault(const fs::path& filePath);
+
 // From the data folder, or else from the package. A failure is logged and gives nothing.
 Handle<Bundle> LoadBundleNamed(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "engine/core/clock.h"
 #include "host/app_const.h"
+#include "host/bundle_files.h"
 #include "host/log.h"
 #include "host/util/data_paths.h"
 #include "update/update_manager.h"
@@ -30,12 +31,35 @@ void LogChange(std::string_view kind, const FileEntity& package) {
   if (!AppConst::IsProduction()) LogInfo("update=> {} {}", kind, package.fileName);
 }
 
+// A package holds the bundle of its name without ".zip", which is unzipped into the data folder.
+std::optional<fs::path> UnpackedBundleOf(const FileEntity& package) {
+  return ResolveUnder(Util::DataPath(), ReplaceAll(package.fileName, ".zip", ""));
+}
+
 // A module's package may be listed without ever having been installed, so its file must be there too.
 bool IsUpToDate(const FileEntity& offered, const FileEntity& installed) {
   if (offered.check != installed.check) return false;
   if (offered.IsBase() && installed.IsBase()) return true;
-  std::optional<fs::path> unpacked = ResolveUnder(Util::DataPath(), ReplaceAll(offered.fileName, ".zip", ""));
+  std::optional<fs::path> unpacked = UnpackedBundleOf(offered);
   return unpacked && FileExists(*unpacked);
+}
+
+// An installed bundle that no longer opens, cut short or overwritten, never mends by itself: every start
+// falls back to the application's older copy, or fails where it has none. So its package counts as not
+// installed and is fetched again. A bundle that was never unzipped is the application's, and one that the
+// server no longer lists could not be fetched. Nothing is written: after a kill the next comparison finds
+// the same.
+void ForgetDamagedBundles(const FileList& offered, FileList& installed) {
+  for (const std::string& name : offered.Keys()) {
+    std::shared_ptr<FileEntity> package = installed.Get(name);
+    std::optional<fs::path> bundle = package ? UnpackedBundleOf(*package) : std::nullopt;
+    if (!bundle || !FileExists(*bundle)) continue;
+    if (std::optional<std::string> fault = BundleFault(*bundle)) {
+      LogWarning("the installed bundle {} is damaged, so its package {} is fetched again: {}",
+                 bundle->filename().string(), name, *fault);
+      installed.Remove(name);
+    }
+  }
 }
 
 }  // namespace
@@ -110,6 +134,7 @@ void GetUpdateFilesTask::Compare(const std::shared_ptr<FileList>& remote) {
   catalogue.SetRemoteVersion(remote);
   LogTime("start version 5.1, {0}");
   std::shared_ptr<FileList> installed = ReadInstalledList();
+  ForgetDamagedBundles(*remote, *installed);
   LogTime("start version 6 {0}");
   catalogue.SetLocalVersion(installed);
 

@@ -119,6 +119,46 @@ TEST_F(Publishing, AKillOrAQuitAtAnyStageLeavesWholeFilesAndTheNextStartFinishes
   }
 }
 
+TEST_F(Publishing, ABundleDamagedOnTheDiskIsFetchedAgainInUpdateModeOnly) {
+  site.Put("assets/Arts/Reef/map.txt", "coral");
+  site.Put("lua/Main.lua", R"(function Main()
+      local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
+      print(require 'Game/words', map and map.text)
+      LuaHelper.GetGameManager():QuitGame()
+    end)");
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says shipped\tcoral"));
+
+  using Damage = void (*)(const fs::path&);
+  const std::pair<const char*, Damage> damages[] = {
+      {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"overwritten", [](const fs::path& file) { WriteFile(file, Noise(fs::file_size(file), 7)); }}};
+  for (auto [kind, damage] : damages) {
+    SCOPED_TRACE(kind);
+    for (const char* bundle : {"lua", "arts_reef"}) damage(user / "StreamingAssets" / bundle);
+    site.TakeFetched();
+    EXPECT_THAT(
+        Play(),
+        AllOf(HasSubstr("the installed bundle lua is damaged, so its package lua.zip is fetched again"),
+              HasSubstr("the installed bundle arts_reef is damaged"), HasSubstr("says shipped\tcoral"),
+              Not(HasSubstr("error: "))));
+    EXPECT_THAT(site.TakeFetched(), ElementsAre("arts_reef.zip", "lua.zip"));
+  }
+
+  // Without update mode the application's own bundles are all there is.
+  site.Ship(app / "StreamingAssets");
+  StringMap<std::string> config = site.Config();
+  config["UpdateMode"] = "false";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  damages[0].second(app / "StreamingAssets/lua");
+  Program game(Game());
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr("a bundle is missing or damaged"),
+                                   HasSubstr("cannot open Main.lua"), Not(HasSubstr("fetched again"))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
 TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
   site.Put("assets/Arts/Reef/map.txt", "coral");
   for (const fs::path& out : {folder / "first", folder / "second"}) {

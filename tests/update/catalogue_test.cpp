@@ -1,8 +1,10 @@
 #include "crypto/digest.h"
+#include "engine/assets/zip.h"
 #include "host/app_const.h"
 #include "host/util/data_paths.h"
 #include "support/fixture.h"
 #include "support/http_server.h"
+#include "support/update_site.h"
 #include "update/file_list_format.h"
 #include "update/get_update_files_task.h"
 #include "update/update_manager.h"
@@ -31,6 +33,9 @@ Bytes ListOf(const std::vector<Listed>& packages) {
   }
   return EncodeFileList(entries);
 }
+
+// What a package unzips into the data folder: the header and an archive.
+Bytes WholeBundle() { return AppConst::binKey + MakeZip({{"map.txt", "coral"}}); }
 
 std::string Summary(const FileEntities& entries) {
   std::string text;
@@ -128,7 +133,7 @@ TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
                                         {"lost.zip", "1", 2},
                                         {"moved.zip", "2", 4},
                                         {"fresh.zip", "1", 8}})});
-  PutFile(data / "whole", "");
+  PutFile(data / "whole", WholeBundle());
   PutFile(Util::DataZipPath() / "changed.zip", "half a downl");
   for (const char* name : {"waiting.zip", "new.zip"}) PutFile(Util::DataZipPath() / name, name);
 
@@ -147,6 +152,40 @@ TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
   catalogue.Complete(8);
   EXPECT_EQ(Installed(), "whole.zip:1 lost.zip:1 moved.zip:2 " + base + " fresh.zip:1");
   EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "lost.zip:1");
+}
+
+TEST_F(Catalogue, APackageWhoseInstalledBundleNoLongerOpensIsFetchedAgain) {
+  const Bytes bundle = WholeBundle();
+  const Bytes list = ListOf({{"whole.zip", "1"},
+                             {"packaged.zip", "1"},
+                             {"short.zip", "1"},
+                             {"spoiled.zip", "1"},
+                             {"headless.zip", "1"},
+                             {"module.zip", "1", 2},
+                             {"broken.zip", "1", 2}});
+  PutFile(data / "version.txt", list);
+  server.Serve("/version.txt", {list});
+  for (const char* name : {"whole", "module"}) PutFile(data / name, bundle);
+  PutFile(data / "short", bundle.substr(0, bundle.size() - 1));
+  PutFile(data / "spoiled", Noise(bundle.size(), 1));
+  PutFile(data / "headless", bundle.substr(std::strlen(AppConst::binKey)));
+  PutFile(data / "broken", bundle.substr(0, bundle.size() / 2));
+
+  auto task = Compare("tag");
+  UpdateManager& catalogue = UpdateManager::Instance();
+  EXPECT_EQ(Summary(task->updateFiles), "short.zip:1 spoiled.zip:1 headless.zip:1");
+  EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "broken.zip:1");
+  for (const char* name : {"short", "spoiled", "headless", "broken"}) {
+    EXPECT_THAT(Log(), HasSubstr(fmt::format("the installed bundle {0} is damaged, so its package {0}.zip is "
+                                             "fetched again: cannot open",
+                                             name)));
+  }
+  EXPECT_THAT(
+      Log(), Not(AnyOf(HasSubstr("bundle whole"), HasSubstr("bundle packaged"), HasSubstr("bundle module"))));
+
+  // Until its module is installed again, the damaged one is not recorded as installed.
+  catalogue.Complete(0);
+  EXPECT_EQ(Installed(), "module.zip:1 whole.zip:1 packaged.zip:1 short.zip:1 spoiled.zip:1 headless.zip:1");
 }
 
 TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
