@@ -1,9 +1,12 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "crypto/digest.h"
 #include "download/downloader.h"
 #include "download/http_request.h"
 #include "engine/core/threads.h"
+#include "engine/web/web_request.h"
 #include "support/fixture.h"
 #include "support/update_site.h"
 
@@ -137,10 +140,14 @@ TEST_F(RangeEngine, AStoppedEngineIgnoresTheResultsThatWaitInTheQueue) {
   config.Md5s.clear();
   config.OnFileComplete.Add([this](auto&&...) { downloader->Stop(); });
   Start(config);
-  ASSERT_TRUE(RunUntil([this] {
+  // Only the transfers, without the frame's Jobs slot, which would deliver the results held back here.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (progress != 3000) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    WebRequest::DeliverAll();
     downloader->Update();
-    return progress == 3000;
-  }));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
   EXPECT_TRUE(bodies.empty());
   ASSERT_TRUE(PollUntil([this] { return !bodies.empty(); }));
   DrainMainThreadJobs();
