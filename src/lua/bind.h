@@ -11,7 +11,7 @@
 //   lua::Class<PathComp, Component>("PathComp")
 //       .Doc("Moves its object along a path of the library.")
 //       .Method("InitPathData", &PathComp::InitPathData)
-//       .Doc("starts on the path with that id; false when there is none")
+//       .Doc("binds the path of that id; an unknown one is logged and the former goes on")
 //       .Field("onFinished", &PathComp::onFinished)
 //       .Property("timeScale", &PathComp::TimeScale, &PathComp::SetTimeScale);
 //   lua::Table("Tarnwick.Util").Function("Uid", &Util::Uid);
