@@ -157,13 +157,14 @@ void BindManagers() {
       .Method("ReloadAllCor", &LuaManager::ReloadAllCor)
       .Doc("ReloadAll, at the next turn of the main thread's job queue")
       .Method("AddSearchPath", &LuaManager::AddSearchPath)
-      .Doc("adds a pattern such as dir/?.lua to where require looks")
+      .Doc("adds an absolute folder, such as /sdcard/Mods, to the script folders that require searches")
       .Method("DoFile", &LuaManager::DoFile)
       .Doc("runs a script from the script folders or the Lua bundles and returns its results")
       .Method("CallFunction", [](LuaManager& self, Name name) { self.CallFunction(name); })
       .Doc(
-          "calls a global function such as Game.Start; a missing one is logged and skipped; the forms with "
-          "arguments give all the results, or nil when it is missing")
+          "calls a global function such as Game.Start; a missing one is logged and skipped; with a single "
+          "argument it gives nothing and a missing function is an error in the log; with a list or several "
+          "arguments it gives all the results, or nil when the function is missing")
       .Method("CallFunction", &LuaManager::CallFunctionWithList)
       .Method("CallFunction",
               [](LuaManager& self, Name name, const lua::Value& value) { self.CallFunction(name, value); })

@@ -81,7 +81,10 @@ TEST_F(UtilTest, CallsByName) {
   Lua("Util.CallLuaMethod('Util', 'Quiet', false); Util.CallMethod('Game', 'Loud'); Util.CallMethod('No', "
       "'Such', 1)");
   EXPECT_THAT(Log(), testing::AllOf(HasSubstr("Game.Loud"), Not(HasSubstr("Util.Quiet"))));
-  EXPECT_EQ(TakeErrors(), "LuaManager CallFunction func is null funcName = No.Such\n");
+  RequireManager<LuaManager>().CallFunctionNoRet("No.Such", 1, 2);
+  EXPECT_EQ(TakeErrors(),
+            "LuaManager CallFunction func is null funcName = No.Such\n"
+            "LuaManager CallFunctionNoRet func is null funcName = No.Such\n");
 }
 
 }  // namespace
