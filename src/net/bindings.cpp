@@ -53,8 +53,10 @@ void BindGameConnection() {
   lua::Class<NetworkManager, Manager>("Tarnwick.NetworkManager")
       .Doc(
           "The scripts' handle on the game connection. It passes their calls to its transport, ignoring them "
-          "while there is none, and once a frame hands the queued events to Network.OnSocket(code, buffer): "
-          "101 connected, 102 failed or closed, 103 closed by the server, 104 a message.")
+          "while there is none, and once a frame hands the queued events, at most 2,000 of them, to "
+          "Network.OnSocket(code, buffer): 101 connected, 102 failed or closed, 103 closed by the server, "
+          "104 a "
+          "message.")
       .Function("AddEvent", &NetworkManager::AddEvent)
       .Doc("queues an event for Network.OnSocket; any thread")
       .Method("OnInit", &NetworkManager::OnInit)

@@ -5,6 +5,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 #include <fmt/chrono.h>
 #include <poll.h>
 
@@ -43,9 +44,12 @@ std::optional<SocketThread> socketThread;
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
  public:
   TcpConnection(asio::io_context& context, Reception reception)
-      : context_(context), socket_(context), reception_(std::move(reception)) {}
+      : context_(context), socket_(context), room_(context), reception_(std::move(reception)) {}
 
   void Connect(tcp::resolver::results_type addresses, bool noDelay) {
+    backlog_ = std::make_shared<Backlog>([weak = weak_from_this()] {
+      if (auto self = weak.lock()) asio::post(self->context_, [self] { self->room_.cancel(); });
+    });
     asio::post(context_, [this, addresses = std::move(addresses), noDelay, self = shared_from_this()] {
       asio::async_connect(socket_, addresses, [=, this, self = self](std::error_code error, const auto&) {
         OnConnect(error, noDelay);
@@ -93,6 +97,7 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     if (before == State::Established) shutdown(descriptor_, SHUT_RDWR);
     if (before == State::Closed) return;
     asio::post(context_, [this, before, self = shared_from_this()] {
+      room_.cancel();
       std::error_code error;
       before == State::Connecting ? socket_.close(error) : socket_.cancel(error);
       if (error) LogWarning("NetSocket.close, exp: {}", error.message());
@@ -145,16 +150,26 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     }
     if (error) throw Error(error.message());
 
-    OnReceive({chunk_.data(), count});
-    Receive();
+    OnReceive({chunk_.data(), count}) ? Receive() : AwaitRoom();
   }
 
-  void OnReceive(ByteView chunk) {
+  // False when the queue holds too much of this connection's for another read.
+  bool OnReceive(ByteView chunk) {
     EncryptFun decrypt = CurrentReception().decrypt;
-    MessageBatch bodies;
-    // The frames before one that does not decipher are still delivered.
-    ScopeExit queue([&] { SocketEvents::AddMessages(std::move(bodies)); });
-    splitter_.Feed(chunk, [&](ByteView payload) { bodies.Add(decrypt ? decrypt(payload) : payload); });
+    MessageBatch bodies(backlog_);
+    bool room = true;
+    {
+      // The frames before one that does not decipher are still delivered.
+      ScopeExit queue([&] { room = SocketEvents::AddMessages(std::move(bodies)); });
+      splitter_.Feed(chunk, [&](ByteView payload) { bodies.Add(decrypt ? decrypt(payload) : payload); });
+    }
+    return room;
+  }
+
+  // Until the drain has taken enough, or Close. The wait owns the connection as a read would.
+  void AwaitRoom() {
+    room_.expires_at(asio::steady_timer::time_point::max());
+    room_.async_wait([this, self = shared_from_this()](std::error_code) { Receive(); });
   }
 
   Reception CurrentReception() {
@@ -187,6 +202,8 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   tcp::socket socket_;
   Bytes chunk_;
   FrameSplitter splitter_;
+  asio::steady_timer room_;
+  std::shared_ptr<Backlog> backlog_;
 
   std::atomic<State> state_ = State::Connecting;
   std::atomic<bool> awaitingRoom_ = false;

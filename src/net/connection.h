@@ -15,6 +15,8 @@ enum class DisType { Exception, Disconnect };
 
 // One attempt to reach the game server, and the link that comes of it. It queues Connect once it is up,
 // a Message for each frame, and exactly one Exception or Disconnect at its end, whoever ends it.
+// It stops reading while the queue holds as much of its messages as the Backlog allows, until the drain
+// has taken half of that.
 //
 // Its pending operations on the socket thread own it, so it lasts until that last event; others keep a weak
 // pointer. Nothing is shared between connections, so the end of an old one cannot disturb a new one.

@@ -4,14 +4,6 @@
 #include "host/util/calls.h"
 
 namespace fenmo {
-namespace {
-
-// What arrives while events are dispatched is dispatched in the same frame, but not without end: a server
-// that never pauses, or a script that answers each failure with another attempt, would hold the frame for
-// ever.
-constexpr int mostRoundsInAFrame = 16;
-
-}  // namespace
 
 void NetworkManager::InitNet(int clientType) {
   if (clientType == 1) {
@@ -63,12 +55,10 @@ void NetworkManager::Unload() { Util::CallLuaMethod("Network", "Unload", false);
 // A script's error ends this frame's turn, and the other events wait for the next.
 void NetworkManager::OnFrame() {
   if (socket_) socket_->Update();
-  for (int round = 0; round < mostRoundsInAFrame; ++round) {
-    size_t waiting = SocketEvents::Count();
-    if (waiting == 0) return;
-    while (waiting-- > 0) {
-      facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, SocketEvents::Take().value());
-    }
+  for (int taken = 0; taken < mostEventsInAFrame; ++taken) {
+    std::optional<SocketEvent> event = SocketEvents::Take();
+    if (!event) return;
+    facade().SendMessageCommand(NotiConst::DISPATCH_MESSAGE, std::move(*event));
   }
 }
 

@@ -7,10 +7,13 @@
 namespace fenmo {
 
 // The scripts' handle on the game connection. It passes their calls to its transport, ignoring them while
-// there is none, and once a frame hands them the queued events. Main thread only.
+// there is none, and once a frame hands them the queued events, oldest first. Main thread only.
 class NetworkManager final : public Manager {
  public:
   static constexpr const char* registryName = ManagerName::Network;
+  // The rest waits for the next frame: a server that never pauses, or a script that answers each failure
+  // with another attempt, would otherwise hold the frame for ever.
+  static constexpr int mostEventsInAFrame = 2000;
 
   void OnInit() {}
   // A SocketClient for 1, else a NetworkClient. The transport that it replaces is not closed.

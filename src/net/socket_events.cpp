@@ -6,6 +6,23 @@
 
 namespace fenmo {
 
+bool Backlog::Add(size_t bytes) {
+  std::lock_guard lock(lock_);
+  bytes_ += bytes;
+  stopped_ = bytes_ >= limit;
+  return !stopped_;
+}
+
+void Backlog::Taken(size_t bytes) {
+  {
+    std::lock_guard lock(lock_);
+    bytes_ -= bytes;
+    if (!stopped_ || bytes_ > limit / 2) return;
+    stopped_ = false;
+  }
+  makeRoom_();
+}
+
 void MessageBatch::Add(ByteView body) {
   packed_->Write(static_cast<uint32_t>(body.size()));
   packed_->WriteBytes(body);
@@ -35,11 +52,13 @@ void Add(SocketEvent event) {
   mEvents.emplace_back(std::move(event));
 }
 
-void AddMessages(MessageBatch bodies) {
-  if (bodies.Count() == 0) return;
+bool AddMessages(MessageBatch bodies) {
+  if (bodies.Count() == 0) return true;
+  bool room = !bodies.Owner() || bodies.Owner()->Add(bodies.Size());
   std::lock_guard lock(m_lockObject);
   count += bodies.Count();
   mEvents.emplace_back(std::move(bodies));
+  return room;
 }
 
 size_t Count() {
@@ -48,13 +67,23 @@ size_t Count() {
 }
 
 std::optional<SocketEvent> Take() {
-  std::lock_guard lock(m_lockObject);
-  if (mEvents.empty()) return std::nullopt;
-  auto* batch = std::get_if<MessageBatch>(&mEvents.front());
-  SocketEvent event = batch ? SocketEvent{Protocal::Message, batch->Take()}
-                            : std::get<SocketEvent>(std::move(mEvents.front()));
-  if (!batch || batch->Count() == 0) mEvents.pop_front();
-  --count;
+  std::shared_ptr<Backlog> emptied;
+  size_t emptiedSize = 0;
+  std::optional<SocketEvent> event;
+  {
+    std::lock_guard lock(m_lockObject);
+    if (mEvents.empty()) return std::nullopt;
+    auto* batch = std::get_if<MessageBatch>(&mEvents.front());
+    event = batch ? SocketEvent{Protocal::Message, batch->Take()}
+                  : std::get<SocketEvent>(std::move(mEvents.front()));
+    if (batch && batch->Count() == 0) {
+      emptied = batch->Owner();
+      emptiedSize = batch->Size();
+    }
+    if (!batch || batch->Count() == 0) mEvents.pop_front();
+    --count;
+  }
+  if (emptied) emptied->Taken(emptiedSize);
   return event;
 }
 

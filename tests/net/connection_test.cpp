@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "base/error.h"
 #include "crypto/u_encrypt.h"
 #include "net/frames.h"
+#include "net/network_manager.h"
 #include "support/fixture.h"
 #include "support/tcp_peer.h"
 
@@ -102,6 +105,94 @@ TEST_P(EachTransport, TellsHowEachConnectionEnded) {
   Lua("AppConst.SocketPort = 70000 net:SendConnect()");
   EXPECT_EQ(Events(1), "102");
   EXPECT_THAT(TakeErrors(), HasSubstr("ConnectServer"));
+}
+
+// Counts the messages, which carry their numbers, and notes each other event after the count at its time.
+constexpr const char* counter = R"(
+  received, others = 0, ""
+  function Network.OnSocket(code, buffer)
+    if code ~= 104 then others = others .. code .. "@" .. received .. " " return end
+    local number = buffer:ReadInt()
+    if number ~= received then outOfOrder = outOfOrder or number end
+    received = received + 1
+  end)";
+
+// Messages numbered from 0, the first `tiny` of them 4 bytes long and the rest as long as a frame allows.
+Bytes NumberedFrames(int total, int tiny) {
+  Bytes stream;
+  for (int i = 0; i < total; ++i) {
+    BinaryWriter body;
+    body.Write(i);
+    if (i >= tiny) body.WriteBytes(Bytes(largestPayload - 4, 'x'));
+    stream += MakeFrame(body.Written());
+  }
+  return stream;
+}
+
+// What the queue may hold of 4-byte messages (each packed with its size), and one more chunk of them.
+constexpr size_t mostTinyWaiting = Backlog::limit / 8 + 8192;
+
+// Tiny messages without a pause, then far more bytes than the system's buffers and the queue together hold,
+// so that the server cannot finish before the scripts have taken most of the tiny ones.
+TEST_P(EachTransport, AFloodIsHandedOutAFrameAtATimeWhileTheServerWaits) {
+  Connect(GetParam());
+  Lua(counter);
+  constexpr int tiny = 300'000;
+  constexpr int total = tiny + 1024;
+  Bytes stream = NumberedFrames(total, tiny);
+  std::atomic<bool> sending = true;
+  std::jthread server([&] {
+    peer.Write(stream);
+    sending = false;
+  });
+
+  int before = 0;
+  int mostInAFrame = 0;
+  int framesWhileSending = 0;
+  size_t mostWaiting = 0;
+  EXPECT_TRUE(RunUntil([&] {
+    int received = std::stoi(Lua("return received"));
+    mostInAFrame = std::max(mostInAFrame, received - before);
+    before = received;
+    framesWhileSending += sending;
+    mostWaiting = std::max(mostWaiting, SocketEvents::Count());
+    return received == total;
+  }));
+  EXPECT_LE(mostInAFrame, NetworkManager::mostEventsInAFrame);
+  EXPECT_LE(mostWaiting, mostTinyWaiting);
+  EXPECT_GE(framesWhileSending, tiny / 2 / NetworkManager::mostEventsInAFrame);
+  RunFrames(3);
+  EXPECT_EQ(Lua("return received, outOfOrder, others"), fmt::format("{}, nil, ", total));
+}
+
+TEST_P(EachTransport, AConnectionClosedWhileItWaitsForRoomEndsOnceAfterItsMessages) {
+  Connect(GetParam());
+  Lua(counter);
+  constexpr int tiny = 400'000;
+  Bytes stream = NumberedFrames(tiny, tiny);
+  std::jthread server([&] {
+    // The system may hold all of it, or refuse the rest once the host has closed.
+    try {
+      peer.Write(stream);
+    } catch (const Error&) {
+    }
+  });
+  // No frame runs, so only a reader that has stopped leaves the count there.
+  auto deadline = std::chrono::steady_clock::now() + 1min;
+  while (SocketEvents::Count() < Backlog::limit / 8 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_LE(SocketEvents::Count(), mostTinyWaiting);
+  ASSERT_GE(SocketEvents::Count(), Backlog::limit / 8);
+
+  Lua("net:Close()");
+  EXPECT_TRUE(RunUntil([&] { return Lua("return others") != ""; }));
+  RunFrames(3);
+  int received = std::stoi(Lua("return received"));
+  EXPECT_GE(received, Backlog::limit / 8);
+  EXPECT_LT(received, tiny);
+  EXPECT_EQ(Lua("return outOfOrder, others"), fmt::format("nil, 102@{} ", received));
+  peer.Close();
 }
 
 TEST_P(EachTransport, APeerThatStopsReadingEndsABlockingSend) {
