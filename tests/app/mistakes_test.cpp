@@ -37,5 +37,48 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
       HasSubstr("Transform.TransformPoint: argument 1: expected Vector3, got a table whose z is inf"));
 }
 
+size_t CountOf(std::string_view text, std::string_view piece) {
+  size_t count = 0;
+  for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
+  constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one, as in";
+  constexpr const char* noLayer = "which no camera's cullingMask includes, so it is not drawn";
+  struct Case {
+    const char* main;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')"
+       "Engine.SceneObject.New('Shell'):AddComponent('SpriteRenderer')",
+       R"("Fish" has a SpriteRenderer, but there is no camera)"},
+      {"Engine.SceneObject.New('Camera'):AddComponent('Camera').cullingMask = 1 "
+       "local rock = Engine.SceneObject.New('Rock') rock.layer = 2 rock:AddComponent('MeshRenderer')",
+       R"("Rock" has a MeshRenderer on the layer "3D", which no camera's cullingMask includes)"},
+      {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "Engine.SceneObject.New('Bubbles'):AddComponent('ParticleSystem')"
+       "Engine.StartRoutine(function() Engine.WaitFrame() Engine.Destroy(camera.gameObject) end)",
+       R"("Bubbles" has a ParticleSystem, but there is no camera)"},
+      {"Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
+       nullptr},
+      {"local canvas = Engine.SceneObject.New('Canvas'):AddComponent('Canvas')"
+       "Engine.SceneObject.New('Panel', canvas.transform):AddComponent('Image')"
+       "Engine.SceneObject.New('Inner', canvas.transform):AddComponent('Canvas')",
+       nullptr},
+  };
+  for (const Case& each : cases) {
+    std::string output = Run(fmt::format("function Main() {} end", each.main));
+    if (!each.warning) {
+      EXPECT_THAT(output, Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer)))) << each.main;
+      continue;
+    }
+    EXPECT_EQ(CountOf(output, each.warning), 1) << output;
+    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer), 1) << output;
+  }
+}
+
 }  // namespace
 }  // namespace fenmo

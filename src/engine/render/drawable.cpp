@@ -6,6 +6,7 @@ namespace fenmo {
 namespace {
 
 std::list<Drawable*> enabledDrawables;
+uint64_t enables = 0;
 
 }  // namespace
 
@@ -24,7 +25,10 @@ void Drawable::DeclareFields(Fields& field) {
   field("sortingOrder", sortingOrder_);
 }
 
-void Drawable::OnEnable() { entry_ = enabledDrawables.insert(enabledDrawables.end(), this); }
+void Drawable::OnEnable() {
+  enableNumber_ = ++enables;
+  entry_ = enabledDrawables.insert(enabledDrawables.end(), this);
+}
 
 void Drawable::OnDisable() {
   if (entry_) enabledDrawables.erase(*std::exchange(entry_, std::nullopt));

@@ -53,6 +53,9 @@ class Drawable : public Component {
   std::string_view SortingLayer() const;
   void SetSortingLayer(std::string_view name) { sortingLayer_ = name; }
 
+  // Higher for the ones enabled later, so that what is new since a moment can be told apart.
+  uint64_t EnableNumber() const { return enableNumber_; }
+
   // A null camera is the screen overlay, which is drawn after all cameras, with pixels for world units.
   // Unless overridden: by the cameras whose mask has the object's layer.
   virtual bool IsSeenBy(const Camera* camera) const;
@@ -67,6 +70,7 @@ class Drawable : public Component {
  private:
   std::string sortingLayer_;
   int sortingOrder_ = 0;
+  uint64_t enableNumber_ = 0;
   std::optional<std::list<Drawable*>::iterator> entry_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/unseen_renderers.h"
 #include "engine/scene/frame.h"
 
 namespace fenmo {
@@ -26,7 +27,10 @@ void InstallRender() {
   RegisterDrawnAsset<Mesh>({".gltf", ".glb"});
   RegisterComponents<Camera, Renderer, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
                      ParticleSystem>();
-  FillFrameSlot(FrameSlot::Drawing, DrawWindow);
+  FillFrameSlot(FrameSlot::Drawing, [] {
+    WarnOfUnseenRenderers();
+    DrawWindow();
+  });
   AddShutdownStep(ShutDownDrawing);
 }
 

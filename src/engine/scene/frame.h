@@ -27,7 +27,7 @@ enum class FrameSlot {
   Overlays,            // The debug overlays' GUI.
   Canvases,            // Layouts, and canvases rebuilt where dirty.
   StoredSettings,      // Settings that changed are saved.
-  Drawing,             // The window is drawn.
+  Drawing,             // Renderers that no camera draws are named, and the window is drawn.
   EndOfFrameRoutines,  // Routines that wait for the end of the frame.
   Destruction,         // What was destroyed during the frame is freed.
 };
