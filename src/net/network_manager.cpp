@@ -69,8 +69,9 @@ void NetworkManager::OnDestroy() {
 
 void SocketCommand::Execute(IMessage& message) {
   if (const auto* event = std::any_cast<SocketEvent>(&message.Body())) {
+    // Without the function the event goes unremarked: a line for each would flood the log with the socket.
     if (auto* lua = FindManager<LuaManager>())
-      lua->CallIfDefined("Network.OnSocket", true, event->code, event->buffer);
+      lua->CallIfDefined("Network.OnSocket", false, event->code, event->buffer);
   }
 }
 

@@ -289,5 +289,18 @@ TEST_F(Link, AScriptErrorLeavesTheOtherEventsForTheNextFrame) {
   EXPECT_EQ(Events(0), "2 <same frame>");
 }
 
+TEST_F(Link, EventsThatNoScriptTakesAreDroppedWithoutALogLine) {
+  Lua("recorder = Network.OnSocket");
+  for (std::string missing : {"Network.OnSocket = nil", "Network = nil"}) {
+    Lua(missing +
+        " NetworkManager.AddEvent(101, nil) NetworkManager.AddEvent(104, ByteBuffer.New('dropped'))");
+    RunFrames(1);
+    Lua("Network = Network or {} Network.OnSocket = recorder NetworkManager.AddEvent(103, nil)");
+    RunFrames(1);
+    EXPECT_EQ(Events(0), "103") << missing;
+  }
+  EXPECT_THAT(Log(), Not(HasSubstr("Network.OnSocket")));
+}
+
 }  // namespace
 }  // namespace fenmo
