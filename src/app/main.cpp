@@ -52,7 +52,10 @@ void Play(const Options& options) {
   while (!QuitStatus() && !interrupted && Time::FrameCount() != options.frames) {
     WaitForNextFrame();
     RunFrame();
+    // A run of counted frames has nobody to read a failure that the window shows.
+    if (options.frames && StatusWhenAsked()) Quit();
   }
+  if (interrupted) Quit();
   if (options.screenshot) WriteFile(*options.screenshot, CaptureScreen().EncodePng());
 }
 

@@ -9,6 +9,7 @@
 #include "host/app_config.h"
 #include "host/app_const.h"
 #include "host/log.h"
+#include "host/start_up_failure.h"
 #include "net/native_bridge.h"
 #include "net/web_post.h"
 
@@ -67,10 +68,11 @@ void AppMain::ReplaceConfig() {
 
 void AppMain::CheckInit() {
   // Without the core objects no script will ever run.
-  auto createAll = [this] {
+  try {
     for (const std::string& name : objNames) CheckInit(name);
-  };
-  if (!Guarded(createAll)) Quit(1);
+  } catch (const std::exception& error) {
+    AbandonStartUp(error);
+  }
 }
 
 void AppMain::CheckInit(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "host/app_const.h"
 #include "host/lua_manager.h"
 #include "host/resource_manager.h"
+#include "host/start_up_failure.h"
 #include "host/thread_manager.h"
 #include "net/network_manager.h"
 #include "update/abonormal.h"
@@ -109,10 +110,11 @@ void GameManager::OnUpdateVersionFailed() {
 void GameManager::OnInitialize() {
   LogInfo("oninitialize");
   RequireManager<ResourceManager>().UpdateMainifest();
-  if (Guarded([] { RequireManager<LuaManager>().InitStart(); })) {
+  try {
+    RequireManager<LuaManager>().InitStart();
     initialize = true;
-  } else {
-    Quit(1);
+  } catch (const std::exception& error) {
+    AbandonStartUp(error);
   }
 }
 

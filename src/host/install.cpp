@@ -11,6 +11,7 @@
 #include "host/resource_manager.h"
 #include "host/serialize_list_comp.h"
 #include "host/sound_manager.h"
+#include "host/start_up_failure.h"
 #include "host/timer_manager.h"
 
 namespace fenmo {
@@ -18,7 +19,7 @@ namespace fenmo {
 void InstallHost() {
   RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, SoundManager, TimerManager>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
-  RegisterComponents<AssertDialog, DebugTools>();
+  RegisterComponents<AssertDialog, DebugTools, StartUpFailure>();
   RegisterComponents<LuaBehaviour, PlexaEventListener, SerializeListComp>();
 }
 

@@ -47,36 +47,48 @@ class WindowTest : public testing::Test {
     PutFile(folder / "app/Fenmo/Lua/Main.lua", script);
   }
 
-  Program Start(const std::vector<std::string>& environment) const {
-    return Program({BuiltProgram("fenmo"), folder / "app", "--user-dir", folder / "user", "--screen",
-                    "640x480", "--screenshot", folder / "last.png"},
-                   environment);
+  void TearDown() override {
+    if (!server_) return;
+    server_->Signal(SIGTERM);
+    server_->Wait();
   }
 
-  TempFolder folder;
-};
+  Program Start(const std::vector<std::string>& environment, std::vector<std::string> options = {}) const {
+    options.insert(options.begin(), {BuiltProgram("fenmo"), folder / "app", "--user-dir", folder / "user",
+                                     "--screen", "640x480", "--screenshot", folder / "last.png"});
+    return Program(options, environment);
+  }
 
-TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
-  // The server picks a free display, and prints its number when it is ready.
-  Program server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null"});
-  ScopeExit removeItsSocket([&] {
-    server.Signal(SIGTERM);
-    server.Wait();
-  });
-  ASSERT_TRUE(server.WaitForOutput("\n"));
-  const std::string display = ":" + std::string(Trim(server.Output()));
-  // No video driver is named: the program must find the display by itself.
-  const std::vector<std::string> environment = {"DISPLAY=" + display, "WAYLAND_DISPLAY=none",
-                                                "SDL_AUDIODRIVER=dummy"};
-  auto xdotool = [&](const std::string& commands) {
+  // A display of its own, and the environment that leads a program to it.
+  std::vector<std::string> OpenDisplay() {
+    // The server picks a free display, and prints its number when it is ready.
+    server_.emplace(std::vector<std::string>{
+        "sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null"});
+    EXPECT_TRUE(server_->WaitForOutput("\n"));
+    display = ":" + std::string(Trim(server_->Output()));
+    // No video driver is named: the program must find the display by itself.
+    environment = {"DISPLAY=" + display, "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"};
+    return environment;
+  }
+
+  std::string Xdotool(const std::string& commands) const {
     Program tool({"sh", "-c", "exec xdotool " + commands}, environment);
     EXPECT_EQ(tool.Wait(), 0) << commands << ": " << tool.Output();
     return std::string(Trim(tool.Output()));
-  };
+  }
 
-  Program game = Start(environment);
+  TempFolder folder;
+  std::string display;
+  std::vector<std::string> environment;
+
+ private:
+  std::optional<Program> server_;
+};
+
+TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
+  Program game = Start(OpenDisplay());
   ASSERT_TRUE(game.WaitForOutput("width 640")) << game.Output();
-  const std::string window = xdotool("search --onlyvisible --pid " + std::to_string(game.Id()));
+  const std::string window = Xdotool("search --onlyvisible --pid " + std::to_string(game.Id()));
 
   const std::pair<const char*, const char*> steps[] = {
       {"windowfocus --sync {0} mousemove -w {0} 320 140 click 1", "clicked at width 640"},
@@ -86,7 +98,7 @@ TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
       {"mousemove -w {0} 450 400 click 1 key F i s x BackSpace h Return", "typed Fish."},
       {"key Escape", "escape"}};
   for (auto [commands, answer] : steps) {
-    xdotool(fmt::format(fmt::runtime(commands), window));
+    Xdotool(fmt::format(fmt::runtime(commands), window));
     ASSERT_TRUE(game.WaitForOutput(answer)) << answer << " is not in:\n" << game.Output();
   }
 
@@ -97,6 +109,41 @@ TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
   // The last frame is the resized one: the button sits 100 pixels above the middle, counted from the bottom.
   EXPECT_EQ(BoundsOfPixels(Picture::Decode(ReadFile(folder / "last.png")), IsColor("#3080e0")),
             (Rect{350, 380, 200, 40}));
+}
+
+TEST_F(WindowTest, AFailedStartStaysOnScreenUntilTheUserClosesIt) {
+  // The routine runs on after the failure, and tells that the program has not ended by itself.
+  constexpr const char* witness =
+      "Engine.StartRoutine(function() for i = 1, 5 do Engine.WaitFrame() end print('still up') end)\n";
+  struct Case {
+    const char* main;
+    // What the failure is shown in: the white text of the panel or the red text of the assert dialog.
+    const char* color;
+  };
+  const Case cases[] = {
+      {"function main() end", "#ffffff"},
+      {"function Main() AppConst.showAssertDialog = true error('sunk') end", "#ff0000"},
+  };
+  OpenDisplay();
+  for (const Case& each : cases) {
+    PutFile(folder / "app/Fenmo/Lua/Main.lua", witness + std::string(each.main));
+    Program game = Start(environment);
+    ASSERT_TRUE(game.WaitForOutput("still up")) << each.main << ":\n" << game.Output();
+    const std::string window = Xdotool("search --sync --onlyvisible --pid " + std::to_string(game.Id()));
+    RequestClose(display, std::stoul(window));
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    Picture last = Picture::Decode(ReadFile(folder / "last.png"));
+    EXPECT_GT(CountPixels(last, IsColor(each.color, 40)), 200) << each.main;
+  }
+
+  // Nobody reads a window that counts its frames, and players are shown no traces.
+  PutFile(folder / "app/Fenmo/Lua/Main.lua", witness + std::string("function main() end"));
+  Program counted = Start(environment, {"--frames", "100000"});
+  EXPECT_EQ(counted.Wait(), 1);
+  PutFile(folder / "app/StreamingAssets/config.txt", ConfigText({{"isReleaseEnvironment", "true"}}));
+  Program released = Start(environment);
+  EXPECT_EQ(released.Wait(), 1);
+  EXPECT_THAT(counted.Output() + released.Output(), Not(HasSubstr("still up")));
 }
 
 TEST_F(WindowTest, WithoutADisplayItNamesTheRemedy) {

@@ -17,6 +17,7 @@ bool screenSleepAllowed = true;
 int targetFrameRate = 60;
 std::chrono::steady_clock::time_point frameDue;
 std::optional<int> quitStatus;
+std::optional<int> statusWhenAsked;
 
 }  // namespace
 
@@ -45,10 +46,17 @@ void WaitForNextFrame() {
 }
 
 void Quit(int status) {
+  if (status == 0) status = statusWhenAsked.value_or(0);
   if (quitStatus.value_or(0) == 0) quitStatus = status;
 }
 
 std::optional<int> QuitStatus() { return quitStatus; }
+
+void QuitWhenAsked(int status) {
+  if (statusWhenAsked.value_or(0) == 0) statusWhenAsked = status;
+}
+
+std::optional<int> StatusWhenAsked() { return statusWhenAsked; }
 
 void OpenUrl(const std::string& url) {
   LogInfo("opening {}", url);

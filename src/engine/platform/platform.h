@@ -60,6 +60,10 @@ void WaitForNextFrame();
 // The application ends after this frame. The first failing status stands.
 void Quit(int status = 0);
 std::optional<int> QuitStatus();
+// For a failure that the window shows: the application goes on until it is asked to quit, by the user or
+// by Quit, and then ends with `status` whatever status it is asked to quit with.
+void QuitWhenAsked(int status);
+std::optional<int> StatusWhenAsked();
 
 // Hands the URL to the desktop's opener; headless, only logs it.
 void OpenUrl(const std::string& url);

@@ -1,0 +1,34 @@
+#include "host/start_up_failure.h"
+
+#include "base/error.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "host/app_const.h"
+
+namespace fenmo {
+
+void AbandonStartUp(const std::exception& error) {
+  LogException(error);
+  // The assert dialog shows the text already, and in the release environment players see no traces.
+  if (!AppConst::isReleaseEnvironment && !AppConst::showAssertDialog) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    SceneObject& object = SceneObject::Create("StartUpFailure");
+    object.KeepAcrossScenes();
+    object.AddComponent<StartUpFailure>().text =
+        ours && !ours->Trace().empty() ? fmt::format("{}\n{}", error.what(), ours->Trace()) : error.what();
+  }
+  bool shown = !AppConst::isReleaseEnvironment || AppConst::showAssertDialog;
+  Platform().headless || !shown ? Quit(1) : QuitWhenAsked(1);
+}
+
+void StartUpFailure::OnGui() {
+  ScreenSize screen = Screen();
+  Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  GuiStyle style{.fontSize = 20};
+  Gui::Window(whole, "The scripts could not start. Close the window to quit.", style, [&] {
+    Gui::ScrollingLabel({10, 40, whole.width - 20, whole.height - 50}, text, style, scroll_);
+  });
+}
+
+}  // namespace fenmo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+
+#include "engine/gui/gui.h"
+
+namespace fenmo {
+
+// The scripts could not start: logs the error (so the assert dialog has it, when that is on) and ends the
+// program with status 1. With a window that shows the failure, the program stays until the user closes
+// it: outside the release environment the window shows the failure's text instead of staying black.
+// Main thread only.
+void AbandonStartUp(const std::exception& error);
+
+// The failure's text over the whole screen, for a developer who started the program from a file manager
+// and has no terminal to read.
+class StartUpFailure final : public GuiComponent {
+ public:
+  std::string text;
+
+  void OnGui() override;
+
+ private:
+  Vector2 scroll_;
+};
+
+}  // namespace fenmo
