@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "base/numbers.h"
 #include "support/fixture.h"
 
 namespace fenmo {
@@ -16,6 +17,12 @@ constexpr const char* tour = R"lua(
     Util.ApplicationQuit()
   end)lua";
 constexpr const char* tourLine = "tour\tTest\t7\t[true]\t3\t4\tfunction\tview\n";
+
+int Occurrences(std::string_view text, std::string_view piece) {
+  int count = 0;
+  for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
 
 class ProgramTest : public testing::Test {
  protected:
@@ -96,6 +103,40 @@ TEST_F(ProgramTest, EachFaultGivesItsCauseAndStatus) {
     EXPECT_EQ(program.Wait(), each.status) << program.Output();
     EXPECT_THAT(program.Output(), HasSubstr(each.message));
   }
+}
+
+// Each count line gives the repeats since the error's last line, so with the first coming of each run of
+// repeats they add up to every error that the hook raised.
+TEST_F(ProgramTest, AnErrorEveryFrameIsWrittenOnceAndThenCounted) {
+  PutMain(R"(function Main()
+               local n = 0
+               Engine.OnFrame(function()
+                 n = n + 1
+                 if n == 100 then error('holed') end
+                 if n <= 250 or (n > 340 and n <= 350) then error('sunk') end
+               end)
+             end)");
+  Program program = Start({"--frames", "400", "--fixed-step", std::to_string(1.0 / 60)});
+  EXPECT_EQ(program.Wait(), 1);
+  const std::string output = program.Output();
+
+  // 'sunk' stops for 1.5 s and comes again, when it is written in full once more.
+  EXPECT_EQ(Occurrences(output, "stack traceback:"), 3) << output;
+  EXPECT_EQ(Occurrences(output, "error: Main.lua:5: holed\nstack traceback:"), 1);
+  EXPECT_EQ(Occurrences(output, "error: Main.lua:6: sunk\nstack traceback:"), 2);
+  constexpr std::string_view countLine = "error: Main.lua:6: sunk (the same error ";
+  int counted = 0;
+  int lines = 0;
+  for (std::string_view line : Split(output, "\n")) {
+    if (!line.starts_with(countLine)) continue;
+    ++lines;
+    line.remove_prefix(countLine.size());
+    counted += ParseNumber<int>(line.substr(0, line.find(' '))).value_or(-1000);
+    EXPECT_THAT(std::string(line), testing::MatchesRegex("[0-9]+ more times? in [01]\\.[0-9] s\\)"));
+  }
+  EXPECT_EQ(counted + 2, 249 + 10);
+  // Once a second while it keeps coming, once more when it stops, and once for the second run.
+  EXPECT_EQ(lines, 4 + 1 + 1);
 }
 
 TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "engine/core/clock.h"
 #include "engine/core/threads.h"
 
 namespace fenmo {
@@ -21,7 +22,60 @@ using Listeners = std::vector<Listener>;
 std::shared_ptr<const Listeners> listeners;
 std::mutex listenersLock;
 
+// An error of the main thread that is counted while it keeps coming.
+struct Repeated {
+  std::string message;
+  std::string trace;
+  double lastCame;
+  double lastReported;
+  int64_t count = 0;
+};
+
+// Few at a time: the errors of the last second.
+std::vector<Repeated> repeatedErrors;
+
+// A repeat within this many seconds belongs to the same run of an error; one after a longer pause starts
+// a new run, which is written in full.
+constexpr double repeatWindow = 1;
+
+void ReportRepeats(Repeated& error, double now) {
+  std::string text = fmt::format("{} (the same error {} more time{} in {:.1f} s)", error.message, error.count,
+                                 error.count == 1 ? "" : "s", now - error.lastReported);
+  error.count = 0;
+  error.lastReported = now;
+  // Last, because a listener may log an error in turn, which can move the entry.
+  WriteLog({LogType::Error, text});
+}
+
+// Counts the error when it is a repeat.
+bool CountRepeat(std::string_view message, std::string_view trace) {
+  if (!OnMainThread()) return false;
+  double now = Time::Unscaled();
+  for (Repeated& known : repeatedErrors) {
+    if (known.message != message || known.trace != trace) continue;
+    known.lastCame = now;
+    ++known.count;
+    return true;
+  }
+  repeatedErrors.push_back({std::string(message), std::string(trace), now, now});
+  return false;
+}
+
 }  // namespace
+
+void ReportRepeatedErrors(bool all) {
+  double now = Time::Unscaled();
+  // A line may be listened to by code that logs an error in turn, so the list is walked by index.
+  for (size_t i = 0; i < repeatedErrors.size(); ++i) {
+    Repeated& error = repeatedErrors[i];
+    bool stopped = now - error.lastCame > repeatWindow + Time::slack;
+    bool due = all || stopped || now - error.lastReported + Time::slack >= repeatWindow;
+    if (error.count > 0 && due) ReportRepeats(error, now);
+  }
+  std::erase_if(repeatedErrors, [&](const Repeated& error) {
+    return all || now - error.lastCame > repeatWindow + Time::slack;
+  });
+}
 
 void WriteLog(const LogLine& line) {
   std::unique_lock lock(listenersLock);
@@ -35,7 +89,8 @@ void WriteLog(const LogLine& line) {
 
 void LogException(const std::exception& error) {
   const auto* ours = dynamic_cast<const Error*>(&error);
-  WriteLog({LogType::Exception, error.what(), ours ? ours->Trace() : std::string_view()});
+  std::string_view trace = ours ? ours->Trace() : std::string_view();
+  if (!CountRepeat(error.what(), trace)) WriteLog({LogType::Exception, error.what(), trace});
 }
 
 void AddLogListener(LogThreads threads, std::function<void(const LogLine&)> listener) {

@@ -23,7 +23,14 @@ void WriteLog(const LogLine& line);
 inline void LogInfo(std::string_view text) { WriteLog({LogType::Info, text}); }
 inline void LogWarning(std::string_view text) { WriteLog({LogType::Warning, text}); }
 inline void LogError(std::string_view text) { WriteLog({LogType::Error, text}); }
+// An error that comes again from the same place within a second of its last coming, as a failing hook
+// does every frame, is counted rather than written: see ReportRepeatedErrors.
 void LogException(const std::exception& error);
+
+// Writes one short line for each error that came again since its last line, at most once a second of the
+// game's unscaled time, and forgets the errors that have stopped. The frame calls it; `all` also
+// reports what the last second has counted, for the end of the run. Main thread only.
+void ReportRepeatedErrors(bool all = false);
 
 template <class First, class... Rest>
 void LogInfo(fmt::format_string<const First&, const Rest&...> format, const First& first,

@@ -24,7 +24,10 @@ std::array<Slot, slotCount> MakeSceneSlots() {
   auto fill = [&](FrameSlot slot, std::function<void()> system) {
     own[static_cast<size_t>(slot)] = {std::move(system), false};
   };
-  fill(FrameSlot::Clocks, Time::BeginFrame);
+  fill(FrameSlot::Clocks, [] {
+    Time::BeginFrame();
+    ReportRepeatedErrors();
+  });
   fill(FrameSlot::FixedSteps, [] {
     HookLists::StartPending();
     while (Time::NextFixedStep())
@@ -84,12 +87,15 @@ void BroadcastSceneLoaded(int index) {
 }
 
 void ShutDownEngine() {
+  // While the log file is still open.
+  ReportRepeatedErrors(true);
   // Newest first, so that the oldest objects, which serve the others, hear the others' last words.
   while (!SceneObject::Roots().empty()) Destroyer::EndNow(*SceneObject::Roots().back());
   Destroyer::FinishFrame();
   StopWork();
   for (; !shutdownSteps.empty(); shutdownSteps.pop_back()) Guarded(shutdownSteps.back());
   Destroyer::FinishFrame();
+  ReportRepeatedErrors(true);
 }
 
 }  // namespace fenmo

@@ -1,5 +1,6 @@
 #include "base/error.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "support/fixture.h"
 
 namespace fenmo {
@@ -72,7 +73,10 @@ TEST_F(LifecycleTest, AHookMayFailOrChangeTheListBeingWalked) {
   EXPECT_EQ(TakeEvents(),
             "a.frame a.disable a.destroy b.disable b.destroy e.create e.enable c.frame d.frame e.start "
             "c.frame d.frame e.frame ");
-  EXPECT_EQ(TakeErrors(), "c failed\nc failed\nc failed\n");
+  // The same error from the same place is written once, and then counted.
+  EXPECT_EQ(TakeErrors(), "c failed\n");
+  ReportRepeatedErrors(true);
+  EXPECT_THAT(TakeErrors(), testing::StartsWith("c failed (the same error 2 more times in "));
 }
 
 struct Runner : Component {};
