@@ -44,12 +44,24 @@ void DownloadData::OnSuccess(Bytes& buff, bool isIntact) {
     return;
   }
   m_currentRetryCount += m_retryCount - 1 - m_currentRetryCount % m_retryCount;
+  // A server that ignores ranges answers every package with the whole file, which no check can pass.
+  size_t rangeLength = size_t{m_endPos - m_startPos} + 1;
+  if (m_endPos != 0 && buff.size() > rangeLength) {
+    return OnFailed(
+        fmt::format("md5 check failed: the server ignored the byte range {}-{} and sent more than "
+                    "its {} bytes; it must answer a range with status 206 and those bytes alone",
+                    m_startPos, m_endPos, rangeLength));
+  }
   OnFailed("md5 check failed");
 }
 
 void DownloadData::OnFailed(const std::string& reason) {
   FailedReason += fmt::format("{}{}: {}", FailedReason.empty() ? "" : "\n", ++m_currentRetryCount, reason);
-  if (m_currentRetryCount < m_totalRetryCount) return;
+  // Each attempt can take minutes, so the operator hears of it now rather than after the last.
+  bool isLast = m_currentRetryCount >= m_totalRetryCount;
+  LOG::Warn("download of {0} failed ({1} of {2} failures allowed), {3}: {4}", SavePath, m_currentRetryCount,
+            m_totalRetryCount, isLast ? "giving up" : "trying again", reason);
+  if (!isLast) return;
   LOG::Log("{0}  Data OnFailed max", SavePath);
   Status = DownloadStatus::FAILED;
 }

@@ -75,9 +75,23 @@ void HttpRequest::Update() {
   Dispose();
 }
 
+namespace {
+
+// What went wrong with a transfer that has no whole response, for the operator.
+std::string NetworkCause(const WebRequest& request) {
+  std::optional<int64_t> length = request.Head().ContentLength();
+  bool cutShort = request.ErrorKind() == WebError::Connection && length && request.ReceivedBytes() < *length;
+  if (!cutShort) return request.ErrorText();
+  return fmt::format("the body was cut short after {} of {} bytes ({})", request.ReceivedBytes(), *length,
+                     request.ErrorText());
+}
+
+}  // namespace
+
 std::optional<std::string> HttpRequest::Fault() const {
   int code = m_webRequest->Status();
-  if (m_webRequest->IsNetworkError()) return fmt::format("web request error: {}", code);
+  if (m_webRequest->IsNetworkError())
+    return fmt::format("web request error: {}; {}", code, NetworkCause(*m_webRequest));
   if (m_webRequest->IsHttpError()) {
     return fmt::format("web request httperror error: {}{}", code, m_webRequest->ErrorText());
   }

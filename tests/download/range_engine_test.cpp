@@ -108,7 +108,10 @@ TEST_F(RangeEngine, FailuresUseUpTheBudgetAndGiveTheirReasons) {
   // The first package is there in full, but so is the rest of the file.
   server.Serve("/all", {.body = combined + "more", .ignoreRange = true});
   EXPECT_FALSE(Succeeds(checked));
-  EXPECT_THAT(reasons, testing::EndsWith("9: md5 check failed"));
+  EXPECT_THAT(reasons,
+              testing::EndsWith("9: md5 check failed: the server ignored the byte range 0-999 and sent "
+                                "more than its 1000 bytes; it must answer a range with status 206 and "
+                                "those bytes alone"));
 
   // Without a range a package is its own file.
   DownloaderConfig plain(server.Url("/"), 3, {"own"});
@@ -117,7 +120,9 @@ TEST_F(RangeEngine, FailuresUseUpTheBudgetAndGiveTheirReasons) {
       {{"part", 206}, "response code 206"},
       {{"", 204}, "response code 204"},
       {{""}, "buff is null"},
-      {{.body = "body", .cutAfter = 2}, "web request error: 200"}};
+      {{.body = "body", .cutAfter = 2},
+       "web request error: 200; the body was cut short after 2 of 4 bytes (transfer closed with 2 bytes "
+       "remaining to read)"}};
   for (const auto& [reply, reason] : cases) {
     server.Serve("/own", reply);
     EXPECT_FALSE(Succeeds(plain));
@@ -126,6 +131,20 @@ TEST_F(RangeEngine, FailuresUseUpTheBudgetAndGiveTheirReasons) {
   server.Serve("/own", {"body"});
   EXPECT_TRUE(Succeeds(plain));
   EXPECT_EQ(bodies["own"], "body");
+}
+
+// An attempt may take minutes, so its failure is logged when it fails, even when the next one succeeds.
+TEST_F(RangeEngine, EachFailedAttemptIsLoggedWithItsCause) {
+  Request::TIMEOUT = 1;
+  DownloaderConfig config = Configure(1);
+  server.Handle("/all", [this](auto&) {
+    bool isFirst = server.Requests().size() == 1;
+    return HttpReply{.body = combined, .stallAfter = isFirst ? std::optional<size_t>(100) : std::nullopt};
+  });
+  EXPECT_TRUE(Succeeds(config));
+  EXPECT_THAT(Log(), HasSubstr("download of 0 failed (1 of 9 failures allowed), trying again: web request "
+                               "error: 206; Operation timed out after"));
+  server.Release();
 }
 
 TEST_F(RangeEngine, ARunWithoutAHostOrWithoutPackagesStillCompletes) {

@@ -114,6 +114,13 @@ TEST_P(BootFaults, EndAsTheyShouldAndARetryCompletes) {
   if (fault == Fault::Stalled) Request::TIMEOUT = 0.05;
   Boot();
   EXPECT_THAT(TakeErrors(), HasSubstr(logged));
+  // Every failed attempt is logged as it fails, not only the last.
+  if (std::string_view(logged).starts_with("9: ")) {
+    std::string_view reason = std::string_view(logged).substr(3);
+    EXPECT_THAT(Log(),
+                testing::AllOf(HasSubstr(fmt::format("failures allowed), trying again: {}", reason)),
+                               HasSubstr(fmt::format("(9 of 9 failures allowed), giving up: {}", reason))));
+  }
   EXPECT_EQ(ReadFile(DataFolder() / "version.txt"), ReadFile(platform.StreamingAssetsPath() / "version.txt"));
   site.Heal();
   Request::TIMEOUT = 60;
@@ -134,12 +141,15 @@ constexpr const char* downloadFailed = "网络不稳定，下载数据包失败�
 
 INSTANTIATE_TEST_SUITE_P(
     , BootFaults,
-    testing::Values(FaultCase{Fault::Refused, downloadFailed, "9: web request error: "},
-                    FaultCase{Fault::Stalled, downloadFailed, "9: web request error: "},
-                    FaultCase{Fault::Cut, downloadFailed, "9: web request error: 206"},
+    testing::Values(FaultCase{Fault::Refused, downloadFailed, "9: web request error: 0; "},
+                    FaultCase{Fault::Stalled, downloadFailed,
+                              "9: web request error: 206; Operation timed out after"},
+                    FaultCase{Fault::Cut, downloadFailed,
+                              "9: web request error: 206; the body was cut short after 10 of"},
                     FaultCase{Fault::NotFound, downloadFailed, "9: web request httperror error: 404"},
                     FaultCase{Fault::ServerError, downloadFailed, "9: web request httperror error: 500"},
-                    FaultCase{Fault::IgnoredRange, downloadFailed, "9: md5 check failed"},
+                    FaultCase{Fault::IgnoredRange, downloadFailed,
+                              "9: md5 check failed: the server ignored the byte range "},
                     FaultCase{Fault::FlippedByte, downloadFailed, "9: md5 check failed"},
                     FaultCase{Fault::WebPageForList, nullptr, "is not a file list"},
                     FaultCase{Fault::NegativeCount, nullptr, "is not a file list: a count of -5"},
