@@ -382,58 +382,130 @@ void BindUtil() {
   lua::Table("Tarnwick.Util")
       .Doc("The host's shortcuts for scripts: see the utilities page for its families.")
       .Function("CallMethod", &Util::CallMethod<lua::Value>)
+      .Doc(
+          "(module, func, value): calls the function module.func, with the value when one is given, and "
+          "gives its first result; a missing one is logged and gives nil; with func nil, the global function "
+          "named module")
       .Function("CallMethod", &Util::CallMethod<lua::Value, const lua::Value&>)
       .Function("CallLuaMethod", &Util::CallLuaMethod)
+      .Doc(
+          "(module, func, log): calls module.func without arguments when it exists; a missing one is logged "
+          "only when log is true")
       .Function("GetFunction", &Util::GetFunction)
+      .Doc("the function at that dotted name, or nil; a missing one is logged only when the flag is true")
       .Function("GetLuaFuncion", &Util::GetLuaFuncion)
+      .Doc("the function module.func, or nil, which is logged")
       .Function("BuildString", Pick<Name, MaybeText>(&Util::BuildString))
+      .Doc("the pieces joined; the first alone when the last is nil")
       .Function("BuildString", Pick<Name, MaybeText, MaybeText>(&Util::BuildString))
       .Function("Int", &Util::Int)
+      .Doc(
+          "from a number (rounded, ties to even), a numeric text or a boolean; nil is 0; anything else, and "
+          "a value beyond 32 bits, is an error")
       .Function("Long", &Util::Long)
+      .Doc("Int, in 64 bits")
       .Function("Float", &Util::Float)
+      .Doc("Int's conversion, as a number rounded to two decimals")
       .Function("Random", &RandomInt)
+      .Doc(
+          "(min, max): with whole numbers, from min up to but without max (min when they are equal); "
+          "otherwise from min to max, both included")
       .Function("Random", &RandomFloat)
       .Function("Int32ToBytes", &Int32ToBytes)
+      .Doc(
+          "(value, bytes, index = 0): true and the bytes with the value written at index, lowest byte first; "
+          "false and the bytes unchanged when four do not fit there")
       .Function("Uid", &Util::Uid)
+      .Doc("what follows the last \"_\"; the whole text when there is none")
       .Function("ToByteUnit", &Util::ToByteUnit)
+      .Doc("a size in bytes as whole kilobytes")
       .Function("ToByteUnitFormat", &Util::ToByteUnitFormat)
+      .Doc("a size in bytes as megabytes with one decimal, at least \"0.1\"")
       .Function("FormatForMoney", &Util::FormatForMoney)
+      .Doc("in groups of three digits, with the separator of the user's locale or else \",\"")
       .Function("CheckIsFormat", &Util::CheckIsFormat)
+      .Doc(
+          "(pattern, text): whether the Perl-style pattern matches anywhere in the text; false for nil or a "
+          "blank text; an error for a bad pattern")
       .Function("CheckIsUrlFormat", &Util::CheckIsUrlFormat)
+      .Doc("whether the text holds a web address, with or without http://; false for nil or a blank text")
       .Function("IP2String", &Util::IP2String)
+      .Doc("the four bytes of an IPv4 address, lowest first, joined with \".\"")
       .Function("PathNormalize", &Util::PathNormalize)
+      .Doc("back slashes made forward ones, then each \"//\" made \"/\", in one pass")
       .Function("PrintBytes", &Util::PrintBytes)
+      .Doc("logs the prefix followed by the bytes in upper-case hexadecimal")
       .Function("GetTime", &Util::GetTime)
+      .Doc("the milliseconds since 1970-01-01 00:00 UTC")
       .Function("GetTimeString", &Util::GetTimeString)
+      .Doc("GetTime, as a text")
       .Function("Time2Stamp", &Util::Time2Stamp)
+      .Doc("the Unix time of a local date and time, as os.date(\"*t\") gives it; an error beyond 32 bits")
       .Function("SceneName", &ActiveSceneName)
+      .Doc("the name of the active scene")
       .StaticProperty("DataPath", &Util::DataPath)
+      .Doc(
+          "the folder of the bundles, Lua bundles and version files: written by the hot update in update "
+          "mode, otherwise the packaged folder")
       .StaticProperty("DataZipPath", &Util::DataZipPath)
+      .Doc("the folder where downloaded packages wait to be unpacked")
       .Function("ReadAllBytes", &ReadFile)
+      .Doc("the whole file; an error when it cannot be read")
       .Function("CreateDir", &CreateFolder)
+      .Doc("creates the folder with any missing parents")
       .Function("md5", &Md5Hex)
+      .Doc("the MD5 of the text, as 32 lower-case hexadecimal digits")
       .Function("md5file", &Util::md5file)
+      .Doc(
+          "md5 of a file's bytes; an error (\"md5file() fail, error:\" and the cause) when it cannot be read")
       .Function("IsFileExist", &Util::IsFileExist)
+      .Doc("false for nil or an empty path")
       .Function("GetFileText", &Util::GetFileText)
+      .Doc("the whole file as text, repaired and without a byte-order mark; an error when it cannot be read")
       .Function("ReadAllText", &Util::ReadAllText)
+      .Doc("GetFileText, or nil when there is no such file")
       .Function("LoadData", &Util::LoadData)
+      .Doc("the bytes of the file at that path under DataPath, or nil when there is none")
       .Function("GetFileSize", &Util::GetFileSize)
+      .Doc("its length in bytes; an error when there is no such file")
       .Function("IsFileLocked", &Util::IsFileLocked)
+      .Doc(
+          "whether another holder has locked the file; a file that does not exist counts as locked, and a "
+          "folder is an error")
       .Function("DeleteDir", &Util::DeleteDir)
+      .Doc("deletes the folder, which must be empty; a missing one is left alone")
       .Function("CopyDirectory", &Util::CopyDirectory)
+      .Doc(
+          "copies every file below the first folder to the same place below the second, overwriting and "
+          "leaving out .meta files, with a line in the log for each; gives true, or raises an error")
       .Function("GetStreamingAssetUrl", &Util::GetStreamingAssetUrl)
+      .Doc("the packaged data folder, followed by \"/\"")
       .Function("SetDeviceInformation", &Util::SetDeviceInformation)
+      .Doc("records the device's make and kind; Main calls it")
       .Function("GetDeviceName", &Util::GetDeviceName)
+      .Doc("OTHERS until SetDeviceInformation")
       .Function("GetDeviceType", &Util::GetDeviceType)
+      .Doc("OTHERS until SetDeviceInformation")
       .Function("ClearMemory", &Util::ClearMemory)
+      .Doc("runs a full Lua collection, then has the open bundles let go of the assets that nothing holds")
       .Function("AddGMEasterEgg", &Util::AddGMEasterEgg)
+      .Doc(
+          "keeps the object across scenes and has it reveal the game master's button as soon as the hall has "
+          "one; a second call adds nothing")
       .StaticProperty("NetAvailable", &Util::NetAvailable)
+      .Doc("false only when there is no network")
       .StaticProperty("IsWifi", &Util::IsWifi)
+      .Doc("whether the network is a local one rather than mobile data")
       .Function("OpenUrl", &OpenUrl)
+      .Doc("hands the URL to the platform's opener; headless, it is only logged")
       .Function("ApplicationQuit", [] { Quit(); })
+      .Doc("the application ends after this frame")
       .Function("Log", [](MaybeText text) { LogInfo(text.value_or("nil")); })
+      .Doc("writes the text, or \"nil\" for nil, to the log")
       .Function("LogWarning", [](MaybeText text) { LogWarning(text.value_or("nil")); })
-      .Function("LogError", [](MaybeText text) { LogError(text.value_or("nil")); });
+      .Doc("Log, as a warning")
+      .Function("LogError", [](MaybeText text) { LogError(text.value_or("nil")); })
+      .Doc("Log, as an error");
 }
 
 }  // namespace
