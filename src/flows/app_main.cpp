@@ -43,6 +43,7 @@ Routine AppMain::LoadConfig() {
     }
   } catch (const std::exception& error) {
     LogError("AppMain.LoadConfig err {}", error.what());
+    configFailed = true;
   }
   CheckInit();
 }

@@ -15,6 +15,8 @@ class AppMain final : public Component {
   // Error at the first fault.
   static void InitConfig(std::string_view content);
   static void ReplaceConfig();
+  // Whether the configuration stopped at a fault, so that later settings kept their built-in defaults.
+  static inline bool configFailed = false;
 
   // Creates each core object from its template, unless the scene has one of that name.
   void CheckInit();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/web/web_request.h"
+#include "flows/app_main.h"
 #include "flows/check_game_version.h"
 #include "flows/first_start_copy.h"
 #include "flows/script_driven_update.h"
@@ -114,7 +115,10 @@ void GameManager::OnInitialize() {
     RequireManager<LuaManager>().InitStart();
     initialize = true;
   } catch (const std::exception& error) {
-    AbandonStartUp(error);
+    // Such as a script that is looked for in the wrong place.
+    AbandonStartUp(error, AppMain::configFailed
+                              ? "this may follow from the error in config.txt above: mend that first"
+                              : "");
   }
 }
 

@@ -1,77 +1,130 @@
 #include "host/app_config.h"
 
+#include <algorithm>
+#include <span>
+#include <variant>
+
+#include "base/error.h"
+#include "base/strings.h"
+#include "engine/core/log.h"
 #include "host/app_const.h"
 
 namespace fenmo {
 namespace {
 
-class KeyReader {
- public:
-  explicit KeyReader(const Json& config) : config_(config) {}
-
-  template <class Setting>
-  void Required(std::string_view key, Setting& setting) const {
-    const std::string& text = config_[key].AsString();
-    if constexpr (std::is_convertible_v<Setting, std::string>) {
-      setting = text;
-    } else {
-      setting = text == "true";
-    }
-  }
-
-  template <class Setting>
-  void Optional(std::string_view key, Setting& setting) const {
-    if (config_.Find(key)) Required(key, setting);
-  }
-
- private:
-  const Json& config_;
+struct Key {
+  const char* name;
+  bool required;
+  std::variant<bool*, std::string*, Synchronized<bool>*, Synchronized<std::string>*> setting;
 };
+
+template <class Pointer>
+constexpr bool IsText = std::is_convertible_v<std::remove_pointer_t<Pointer>, std::string>;
+
+// In the order of reading, which decides what a fault in the middle leaves unread.
+const Key packagedKeys[] = {
+    {"Channel", true, &AppConst::Channel},
+    {"UpdateChannel", false, &AppConst::UpdateChannel},
+    {"ChannelCode", true, &AppConst::ChannelCode},
+    {"LuaBundleMode", true, &AppConst::LuaBundleMode},
+    {"UpdateMode", true, &AppConst::UpdateMode},
+    {"UpdateCheck", true, &AppConst::UpdateCheck},
+    {"UpdateUrl", true, &AppConst::UpdateUrl},
+    {"CheckStopServerUrl", true, &AppConst::CheckStopServerUrl},
+    {"GM", true, &AppConst::GM},
+    {"Visitor", true, &AppConst::Visitor},
+    {"Environment", true, &AppConst::Environment},
+    {"VersionFlag", true, &AppConst::VersionFlag},
+    {"ExcuteEnvironment", true, &AppConst::ExcuteEnvironment},
+    {"isReleaseEnvironment", true, &AppConst::isReleaseEnvironment},
+    {"EnableInstallApk", false, &AppConst::EnableInstallApk},
+    {"isDotBeforeLogin", false, &AppConst::isDotBeforeLogin},
+    {"isGameDotEnable", false, &AppConst::isGameDotEnable},
+    {"GameIp", true, &AppConst::GameIp},
+    {"GamePort", true, &AppConst::GamePort},
+    {"WebIp", true, &AppConst::WebIp},
+    {"WebPort", true, &AppConst::WebPort},
+    {"Version", false, &AppConst::Version},
+    {"Demo", false, &AppConst::Demo},
+    {"ReferenceChannel", false, &AppConst::ReferenceChannel},
+    {"Language", false, &AppConst::Language},
+    {"IsLanguage", false, &AppConst::IsLanguage},
+};
+
+// All optional.
+const std::string_view overrideKeys[] = {
+    "GM",     "Visitor",  "Environment", "VersionFlag", "UpdateUrl", "CheckStopServerUrl",
+    "GameIp", "GamePort", "WebIp",       "WebPort"};
+
+// A bool becomes true exactly for the text "true".
+void Read(const Json& config, const Key& key) {
+  if (!key.required && !config.Find(key.name)) return;
+  const std::string& text = config[key.name].AsString();
+  std::visit(
+      [&](auto* setting) {
+        if constexpr (IsText<decltype(setting)>) {
+          *setting = text;
+        } else {
+          *setting = text == "true";
+        }
+      },
+      key.setting);
+}
+
+// Names the keys after the failing one whose values in the file are lost.
+std::string WhatFollows(const Json& config, size_t failing) {
+  std::string text =
+      fmt::format("the keys from \"{}\" on keep their built-in defaults", packagedKeys[failing].name);
+  const char* separator = ", not the file's values of ";
+  for (const Key& key : std::span(packagedKeys).subspan(failing + 1)) {
+    std::optional<Json> given = config.IsObject() ? config.Find(key.name) : std::nullopt;
+    if (!given || !given->IsString()) continue;
+    const std::string& wanted = given->AsString();
+    bool kept = std::visit(
+        [&](auto* setting) {
+          if constexpr (IsText<decltype(setting)>) {
+            return std::string(*setting) == wanted;
+          } else {
+            return bool(*setting) == (wanted == "true");
+          }
+        },
+        key.setting);
+    if (!kept) text += std::exchange(separator, ", ") + std::string(key.name);
+  }
+  return text;
+}
+
+void WarnOfUnreadKeys(const Json& config) {
+  if (!config.IsObject()) return;
+  std::vector<std::string_view> names;
+  for (const Key& key : packagedKeys) names.push_back(key.name);
+  for (const auto& [name, value] : config.Members()) {
+    if (std::ranges::count(names, name) > 0) continue;
+    std::optional<std::string> nearest = NearestName(name, names);
+    LogWarning("config.txt: the host reads no key \"{}\"{}", name,
+               nearest ? fmt::format("; the nearest that it reads is \"{}\"", *nearest) : "");
+  }
+}
 
 }  // namespace
 
 void ApplyPackagedConfig(const Json& config) {
-  KeyReader read(config);
-  read.Required("Channel", AppConst::Channel);
-  read.Optional("UpdateChannel", AppConst::UpdateChannel);
-  read.Required("ChannelCode", AppConst::ChannelCode);
-  read.Required("LuaBundleMode", AppConst::LuaBundleMode);
-  read.Required("UpdateMode", AppConst::UpdateMode);
-  read.Required("UpdateCheck", AppConst::UpdateCheck);
-  read.Required("UpdateUrl", AppConst::UpdateUrl);
-  read.Required("CheckStopServerUrl", AppConst::CheckStopServerUrl);
-  read.Required("GM", AppConst::GM);
-  read.Required("Visitor", AppConst::Visitor);
-  read.Required("Environment", AppConst::Environment);
-  read.Required("VersionFlag", AppConst::VersionFlag);
-  read.Required("ExcuteEnvironment", AppConst::ExcuteEnvironment);
-  read.Required("isReleaseEnvironment", AppConst::isReleaseEnvironment);
-  read.Optional("EnableInstallApk", AppConst::EnableInstallApk);
-  read.Optional("isDotBeforeLogin", AppConst::isDotBeforeLogin);
-  read.Optional("isGameDotEnable", AppConst::isGameDotEnable);
-  read.Required("GameIp", AppConst::GameIp);
-  read.Required("GamePort", AppConst::GamePort);
-  read.Required("WebIp", AppConst::WebIp);
-  read.Required("WebPort", AppConst::WebPort);
-  read.Optional("Version", AppConst::Version);
-  read.Optional("Demo", AppConst::Demo);
-  read.Optional("ReferenceChannel", AppConst::ReferenceChannel);
-  read.Optional("Language", AppConst::Language);
-  read.Optional("IsLanguage", AppConst::IsLanguage);
+  WarnOfUnreadKeys(config);
+  for (size_t i = 0; i < std::size(packagedKeys); ++i) {
+    try {
+      Read(config, packagedKeys[i]);
+    } catch (const Error& error) {
+      throw Error("{}; {}", error.what(), WhatFollows(config, i));
+    }
+  }
 }
 
 void ApplyConfigOverride(const Json& config) {
-  KeyReader read(config);
-  read.Optional("GM", AppConst::GM);
-  read.Optional("Visitor", AppConst::Visitor);
-  read.Optional("Environment", AppConst::Environment);
-  read.Optional("VersionFlag", AppConst::VersionFlag);
-  read.Optional("UpdateUrl", AppConst::UpdateUrl);
-  read.Optional("CheckStopServerUrl", AppConst::CheckStopServerUrl);
-  read.Optional("GameIp", AppConst::GameIp);
-  read.Optional("GamePort", AppConst::GamePort);
-  read.Optional("WebIp", AppConst::WebIp);
-  read.Optional("WebPort", AppConst::WebPort);
+  for (std::string_view name : overrideKeys) {
+    Key key = *std::ranges::find(packagedKeys, name, &Key::name);
+    key.required = false;
+    Read(config, key);
+  }
 }
 
 }  // namespace fenmo

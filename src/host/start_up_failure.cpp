@@ -8,15 +8,17 @@
 
 namespace fenmo {
 
-void AbandonStartUp(const std::exception& error) {
-  LogException(error);
+void AbandonStartUp(const std::exception& error, std::string_view cause) {
+  const auto* ours = dynamic_cast<const Error*>(&error);
+  std::string message = cause.empty() ? error.what() : fmt::format("{}; {}", error.what(), cause);
+  std::string_view trace = ours ? ours->Trace() : std::string_view();
+  WriteLog({LogType::Exception, message, trace});
   // The assert dialog shows the text already, and in the release environment players see no traces.
   if (!AppConst::isReleaseEnvironment && !AppConst::showAssertDialog) {
-    const auto* ours = dynamic_cast<const Error*>(&error);
     SceneObject& object = SceneObject::Create("StartUpFailure");
     object.KeepAcrossScenes();
     object.AddComponent<StartUpFailure>().text =
-        ours && !ours->Trace().empty() ? fmt::format("{}\n{}", error.what(), ours->Trace()) : error.what();
+        trace.empty() ? message : fmt::format("{}\n{}", message, trace);
   }
   bool shown = !AppConst::isReleaseEnvironment || AppConst::showAssertDialog;
   Platform().headless || !shown ? Quit(1) : QuitWhenAsked(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
 #include "engine/gui/gui.h"
 
@@ -10,7 +11,8 @@ namespace fenmo {
 // program with status 1. With a window that shows the failure, the program stays until the user closes
 // it: outside the release environment the window shows the failure's text instead of staying black.
 // Main thread only.
-void AbandonStartUp(const std::exception& error);
+// `cause`, when not empty, is said after the error's message.
+void AbandonStartUp(const std::exception& error, std::string_view cause = "");
 
 // The failure's text over the whole screen, for a developer who started the program from a file manager
 // and has no terminal to read.

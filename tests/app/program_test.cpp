@@ -35,6 +35,16 @@ class ProgramTest : public testing::Test {
 
   void PutMain(std::string_view source) const { PutFile(app / "Fenmo/Lua/Main.lua", source); }
 
+  // Into bundles, which only bundle mode reads, in place of the script folder.
+  void PackScripts() const {
+    ASSERT_EQ(
+        Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
+            .Wait(),
+        0);
+    fs::remove_all(app / "Fenmo");
+    CreateFolder(user / "StreamingAssets");
+  }
+
   TempFolder folder;
   const fs::path app = folder / "my game";
   const fs::path user = folder / "user";
@@ -49,12 +59,7 @@ TEST_F(ProgramTest, TwoFilesMakeAnApplicationAndPackedTheyRunInUpdateMode) {
   EXPECT_THAT(ReadFile(user / "Log/output_log.txt"),
               testing::AllOf(HasSubstr(tourLine), HasSubstr("~GameManager was destroyed")));
 
-  ASSERT_EQ(
-      Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
-          .Wait(),
-      0);
-  fs::remove_all(app / "Fenmo");
-  CreateFolder(user / "StreamingAssets");
+  PackScripts();
   PutFile(app / "StreamingAssets/config.txt",
           ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
   Program packed = Start({});
@@ -137,6 +142,38 @@ TEST_F(ProgramTest, AnErrorEveryFrameIsWrittenOnceAndThenCounted) {
   EXPECT_EQ(counted + 2, 249 + 10);
   // Once a second while it keeps coming, once more when it stops, and once for the second run.
   EXPECT_EQ(lines, 4 + 1 + 1);
+}
+
+TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
+  PutMain("function Main() print('started') end");
+  std::string config = ConfigText();
+  PutFile(app / "StreamingAssets/config.txt",
+          ReplaceAll(config, "{", R"({"UpdatMode": "true", "Comment": "the first try", )"));
+  Program extra = Start();
+  EXPECT_EQ(extra.Wait(), 0);
+  EXPECT_THAT(
+      extra.Output(),
+      testing::AllOf(HasSubstr("started"),
+                     HasSubstr("warning: config.txt: the host reads no key \"UpdatMode\"; the nearest "
+                               "that it reads is \"UpdateMode\"\n"),
+                     HasSubstr("warning: config.txt: the host reads no key \"Comment\"\n")));
+
+  // The misspelt key was to switch bundle mode on.
+  PackScripts();
+  config = ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}});
+  PutFile(app / "StreamingAssets/config.txt", ReplaceAll(config, "\"LuaBundleMode\"", "\"LuaBundleMod\""));
+  Program misspelt = Start();
+  EXPECT_EQ(misspelt.Wait(), 1);
+  EXPECT_THAT(
+      misspelt.Output(),
+      testing::AllOf(
+          HasSubstr(
+              "warning: config.txt: the host reads no key \"LuaBundleMod\"; the nearest that it reads is "
+              "\"LuaBundleMode\"\n"),
+          HasSubstr("\"LuaBundleMode\" is missing; the keys from \"LuaBundleMode\" on keep their built-in "
+                    "defaults, not the file's values of UpdateMode,"),
+          HasSubstr("error: cannot open Main.lua: it is not among the application's scripts; this may follow "
+                    "from the error in config.txt above: mend that first\n")));
 }
 
 TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
