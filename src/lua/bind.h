@@ -78,7 +78,7 @@ Signature<Result, T&, Args...> OnClass(Signature<Result, Self, Args...>);
 template <class... Args>
 inline constexpr std::array<TypeInfo, sizeof...(Args)> parametersOf = {
     TypeInfo{&ConvertOf<Args>::Test, &ConvertOf<Args>::Name, &DescribeAs<ConvertOf<Args>>,
-             std::is_same_v<std::decay_t<Args>, Values>}...};
+             std::is_same_v<std::decay_t<Args>, Values>, &typeid(std::decay_t<Args>)}...};
 
 template <class Target, class Result, class... Args, size_t... Index>
 int Invoke(Stack stack, const void* stored, std::index_sequence<Index...>) {
@@ -99,7 +99,8 @@ Overload MakeOverload(Target target, Signature<Result, Args...>) {
   auto invoke = [](Stack stack, const void* stored) {
     return Invoke<Target, Result, Args...>(stack, stored, std::index_sequence_for<Args...>());
   };
-  Overload overload{invoke, parametersOf<Args...>, &ConvertOf<Result>::Name, {}};
+  Overload overload{
+      invoke, parametersOf<Args...>, &ConvertOf<Result>::Name, &typeid(std::decay_t<Result>), {}};
   new (overload.target) Target(target);
   return overload;
 }
@@ -227,6 +228,7 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
 
   template <class V, class Owner>
   Class& ReadOnly(std::string_view name, V Owner::*field) {
+    RecordMember(name, field);
     return Property(name, [field](T& self) -> const V& { return self.*field; });
   }
 
@@ -241,6 +243,7 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
   // list to it copies the items.
   template <class V, class Owner>
   Class& List(std::string_view name, std::vector<V> Owner::*field) {
+    RecordMember(name, field);
     return Property(
                name, [field](T& self) { return LiveList::Of(self, self.*field); },
                [field](T& self, std::vector<V> items) { self.*field = std::move(items); })
@@ -262,6 +265,17 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
   }
 
  private:
+  template <class V, class Owner>
+  void RecordMember(std::string_view name, V Owner::*field) {
+    using Pointer = V Owner::*;
+    static_assert(sizeof(Pointer) <= sizeof(DataMember::stored));
+    auto address = [](const Object& object, const void* stored) -> const void* {
+      return &(static_cast<const T&>(object).**static_cast<const Pointer*>(stored));
+    };
+    DataMember& member = this->info_.dataMembers.emplace_back(std::string(name), &typeid(V), address);
+    new (member.stored) Pointer(field);
+  }
+
   template <class Target>
   Class& Add(Callable::Role role, std::string_view name, Target target) {
     using Signature = decltype(detail::OnClass<T>(detail::SignatureOf(target)));

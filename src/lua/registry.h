@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/enum_names.h"
@@ -21,6 +22,8 @@ struct TypeInfo {
   std::string (*describe)(Stack, int index);
   // It takes all the remaining arguments.
   bool rest;
+  // Without reference or const.
+  const std::type_info* type;
 };
 
 struct Overload {
@@ -28,6 +31,7 @@ struct Overload {
   int (*invoke)(Stack, const void* target);
   std::span<const TypeInfo> parameters;
   std::string (*resultName)();
+  const std::type_info* resultType;
   // A copy of the function, member pointer or small lambda to call.
   alignas(void*) std::byte target[3 * sizeof(void*)];
 };
@@ -44,6 +48,15 @@ struct Callable {
   std::vector<Overload> overloads;
   // What the reference says of it, beside its signature; null when the name says it all.
   const char* text = nullptr;
+};
+
+// A data member that Field, ReadOnly or List binds, so that a test can tell which template field it is.
+struct DataMember {
+  std::string name;
+  const std::type_info* type;
+  // Its address in `object`, an instance of the class; `stored` is the member pointer.
+  const void* (*address)(const Object& object, const void* stored);
+  alignas(void*) std::byte stored[sizeof(void*)];
 };
 
 struct Members {
@@ -64,6 +77,7 @@ struct ClassInfo {
   Members ofClass;
   Members ofInstance;
   const EnumNames* values = nullptr;
+  std::vector<DataMember> dataMembers;
 
   // Set for a class that has instances.
   bool (*is)(const Object*) = nullptr;

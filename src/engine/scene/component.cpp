@@ -78,4 +78,12 @@ const ComponentType* FindComponentType(std::string_view name) {
   return found == registeredTypes.end() ? nullptr : found->second;
 }
 
+std::vector<const ComponentType*> RegisteredComponentTypes() {
+  std::vector<const ComponentType*> types;
+  for (const auto& [name, type] : registeredTypes) {
+    if (std::ranges::find(types, type) == types.end()) types.push_back(type);
+  }
+  return types;
+}
+
 }  // namespace fenmo

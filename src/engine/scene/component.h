@@ -156,5 +156,7 @@ void RegisterComponents() {
 }
 
 const ComponentType* FindComponentType(std::string_view name);
+// Each registered class once, for tests that check them all.
+std::vector<const ComponentType*> RegisteredComponentTypes();
 
 }  // namespace fenmo

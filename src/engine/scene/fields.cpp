@@ -75,4 +75,10 @@ const Fields::Field* Fields::Named(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<Fields::Declared> Fields::List() const {
+  std::vector<Declared> list;
+  for (const Field& field : fields_) list.push_back({field.name, field.kind->type, field.value});
+  return list;
+}
+
 }  // namespace fenmo

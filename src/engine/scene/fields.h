@@ -154,6 +154,14 @@ class Fields {
   // `original` comes from an object of the same class.
   void CopyFrom(const Fields& original, const CopyContext& context) const;
 
+  struct Declared {
+    std::string_view name;
+    const std::type_info* type;
+    const void* value;
+  };
+  // In the order of declaration.
+  std::vector<Declared> List() const;
+
   // The field of that name, when it is a T.
   template <class T>
   T* Find(std::string_view name) const {
