@@ -114,6 +114,8 @@ void GameManager::OnInitialize() {
   try {
     RequireManager<LuaManager>().InitStart();
     initialize = true;
+  } catch (const LuaManager::NoMain& error) {
+    AbandonStartUp(error);
   } catch (const std::exception& error) {
     // Such as a script that is looked for in the wrong place.
     AbandonStartUp(error, AppMain::configFailed

@@ -70,7 +70,7 @@ void LuaManager::StartMain() {
   lua->DoFile("Main.lua");
   levelLoaded = GetFunction("OnLevelWasLoaded");
   lua::Function main = GetLuaFunction("Main", false);
-  if (!main) throw Error("{}", NoMainText());
+  if (!main) throw NoMain(NoMainText());
   main();
 }
 

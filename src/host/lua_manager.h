@@ -59,6 +59,11 @@ class LuaManager final : public Manager {
   void OnCreate() override;
   void OnSceneLoaded(int level) override { OnLevelLoaded(level); }
 
+  // Main.lua ran but left no function Main to call: a fault of the script, whatever the settings say.
+  class NoMain final : public Error {
+    using Error::Error;
+  };
+
  private:
   void Init();
   void OpenModules();

@@ -174,6 +174,14 @@ TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
                     "defaults, not the file's values of UpdateMode,"),
           HasSubstr("error: cannot open Main.lua: it is not among the application's scripts; this may follow "
                     "from the error in config.txt above: mend that first\n")));
+
+  // A Main.lua without Main is its own fault, whatever the settings.
+  PutFile(app / "StreamingAssets/config.txt", ReplaceAll(ConfigText(), "\"UpdateMode\"", "\"UpdatMode\""));
+  PutMain("function main() end");
+  Program noMain = Start();
+  EXPECT_EQ(noMain.Wait(), 1);
+  EXPECT_THAT(noMain.Output(),
+              testing::AllOf(HasSubstr("so rename it Main\n"), Not(HasSubstr("may follow"))));
 }
 
 TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
