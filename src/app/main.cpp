@@ -1,6 +1,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/install.h"
 #include "app/options.h"
@@ -41,8 +42,21 @@ void HandleSignals() {
   }
 }
 
+// The desktop's libraries look for their servers' sockets in the user's runtime folder, and complain
+// when there is none, as under a service manager or a bare login. A private one, with no sockets in it,
+// tells them quietly that there is no server. Before any thread reads the environment.
+void GiveRuntimeFolder(const fs::path& userFolder) {
+  if (std::getenv("XDG_RUNTIME_DIR")) return;
+  const fs::path folder = userFolder / "runtime";
+  CreateFolder(folder);
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, ignored);
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+}
+
 void Play(const Options& options) {
   CreateFolder(options.platform.persistentDataPath);
+  if (!options.platform.headless) GiveRuntimeFolder(options.platform.persistentDataPath);
   SetPlatform(options.platform);
   SetScreen(options.screen);
   Time::ForceStep(options.fixedStep);

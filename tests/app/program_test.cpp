@@ -1,9 +1,12 @@
 #include "support/program.h"
 
 #include <csignal>
+#include <set>
 
 #include "base/numbers.h"
+#include "base/scope_exit.h"
 #include "support/fixture.h"
+#include "support/wav.h"
 
 namespace fenmo {
 namespace {
@@ -182,6 +185,64 @@ TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
   EXPECT_EQ(noMain.Wait(), 1);
   EXPECT_THAT(noMain.Output(),
               testing::AllOf(HasSubstr("so rename it Main\n"), Not(HasSubstr("may follow"))));
+}
+
+// Run from a bare login, without a sound device, a session or a display, the terminal shows the host's
+// lines alone: each of them is in the log file too, where the libraries' lines would not be.
+TEST_F(ProgramTest, WithoutSoundOrADisplayOnlyTheHostSpeaks) {
+  PutFile(app / "Builtin/beep.wav", SteadyWav(1000, 4410));
+  PutMain(R"(function Main()
+               local canvas = Engine.SceneObject.New("Canvas"):AddComponent("Canvas")
+               Engine.SceneObject.New("Greeting", canvas.transform):AddComponent("Text").text = "Hello, sea"
+               LuaHelper.GetSoundManager():PlayAudio(Engine.Load("beep"), 1, false, false)
+               LuaHelper.GetSoundManager():PlayAudio(Engine.Load("beep"), 2, false, false)
+             end)");
+  const std::vector<std::string> bare = {"PATH=/usr/bin:/bin", "HOME=" + (folder / "home").string()};
+  auto hostLinesAlone = [&](const Program& program) {
+    std::set<std::string, std::less<>> logged;
+    const std::string file = ReadFile(user / "Log/output_log.txt");
+    const std::string output = program.Output();
+    for (std::string_view line : Split(file, "\n")) {
+      // After the time stamp, "yyyy-MM-dd HH:mm:ss: ".
+      logged.emplace(line.size() > 21 && line[4] == '-' && line[19] == ':' ? line.substr(21) : line);
+    }
+    for (std::string_view line : Split(output, "\n", EmptyPieces::Drop)) {
+      for (std::string_view label : {"error: ", "warning: "}) {
+        if (line.starts_with(label)) line.remove_prefix(label.size());
+      }
+      EXPECT_TRUE(logged.contains(line)) << "not the host's: " << line;
+    }
+  };
+  const std::vector<std::string> frames = {"--frames", "30", "--fixed-step", "0.02", "--user-dir", user};
+
+  std::vector<std::string> headless = {BuiltProgram("fenmo"), app, "--headless", "--screenshot",
+                                       folder / "shot.png"};
+  headless.insert(headless.end(), frames.begin(), frames.end());
+  Program quiet(headless, bare, {}, Program::Inherit::Alone);
+  EXPECT_EQ(quiet.Wait(), 0) << quiet.Output();
+  hostLinesAlone(quiet);
+  EXPECT_EQ(Occurrences(quiet.Output(), "plays silent"), 1) << quiet.Output();
+
+  Program windowless({BuiltProgram("fenmo"), app, "--user-dir", user}, bare, {}, Program::Inherit::Alone);
+  EXPECT_EQ(windowless.Wait(), 1);
+  EXPECT_EQ(windowless.Output(),
+            "error: cannot open a window (there is no display); run with --headless to do without one\n");
+
+  // A device that no machine has stands for a machine without sound.
+  Program server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 2>/dev/null"});
+  ScopeExit removeItsSocket([&] {
+    server.Signal(SIGTERM);
+    server.Wait();
+  });
+  ASSERT_TRUE(server.WaitForOutput("\n"));
+  std::vector<std::string> withDisplay = bare;
+  withDisplay.insert(withDisplay.end(), {"DISPLAY=:" + std::string(Trim(server.Output())), "AUDIODEV=hw:99"});
+  std::vector<std::string> windowed = {BuiltProgram("fenmo"), app};
+  windowed.insert(windowed.end(), frames.begin(), frames.end());
+  Program silent(windowed, withDisplay, {}, Program::Inherit::Alone);
+  EXPECT_EQ(silent.Wait(), 0) << silent.Output();
+  hostLinesAlone(silent);
+  EXPECT_EQ(Occurrences(silent.Output(), "so the game is silent"), 1) << silent.Output();
 }
 
 TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {

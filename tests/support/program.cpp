@@ -28,11 +28,11 @@ fs::path BuiltProgram(std::string_view name) { return fs::path(FENMO_PROGRAMS) /
 fs::path SourcePath(std::string_view name) { return fs::path(FENMO_SOURCES) / name; }
 
 Program::Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                 const fs::path& workingFolder) {
+                 const fs::path& workingFolder, Inherit inherit) {
   std::vector<char*> argv = Pointers(arguments);
   argv.push_back(nullptr);
   std::vector<char*> envp = Pointers(environment);
-  for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+  for (char** entry = environ; inherit == Inherit::All && *entry; ++entry) envp.push_back(*entry);
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

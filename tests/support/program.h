@@ -16,10 +16,14 @@ fs::path SourcePath(std::string_view name);
 // A child process, killed with its owner if it still runs. Its output and errors go to one text.
 class Program {
  public:
+  // With `Alone`, the entries of `environment` are the whole of it, as under a bare login.
+  enum class Inherit { All, Alone };
+
   // The first argument is a path, or a name on PATH. `environment` adds "NAME=value" entries. It runs in
   // `workingFolder` when one is given, else in ours.
   explicit Program(const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment = {}, const fs::path& workingFolder = {});
+                   const std::vector<std::string>& environment = {}, const fs::path& workingFolder = {},
+                   Inherit inherit = Inherit::All);
   ~Program();
 
   // The exit status, or 128 plus the signal that ended it.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ enum class State { Untried, Open, Closed };
 State state = State::Untried;
 std::vector<int> freeChannels;
 
+// The sound library prints every step of a failed search for a device, which is not ours to show: the
+// warning below gives the cause that matters.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
@@ -36,7 +41,9 @@ bool Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  snd_lib_error_set_handler(IgnoreAlsaMessage);
   bool open = OpenDevice();
+  if (open && Platform().headless) LogInfo("headless, so the game plays silent");
   if (!open) {
     LogWarning("there is no sound device, so the game is silent: {}", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
