@@ -27,10 +27,8 @@ void InstallRender() {
   RegisterDrawnAsset<Mesh>({".gltf", ".glb"});
   RegisterComponents<Camera, Renderer, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
                      ParticleSystem>();
-  FillFrameSlot(FrameSlot::Drawing, [] {
-    WarnOfUnseenRenderers();
-    DrawWindow();
-  });
+  FillFrameSlot(FrameSlot::UnseenRenderers, WarnOfUnseenRenderers);
+  FillFrameSlot(FrameSlot::Drawing, DrawWindow);
   AddShutdownStep(ShutDownDrawing);
 }
 

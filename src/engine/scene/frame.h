@@ -27,13 +27,14 @@ enum class FrameSlot {
   Overlays,            // The debug overlays' GUI.
   Canvases,            // Layouts, and canvases rebuilt where dirty.
   StoredSettings,      // Settings that changed are saved.
-  Drawing,             // Renderers that no camera draws are named, and the window is drawn.
+  UnseenRenderers,     // A warning for each renderer that no camera draws.
+  Drawing,             // The window is drawn.
   EndOfFrameRoutines,  // Routines that wait for the end of the frame.
   Destruction,         // What was destroyed during the frame is freed.
 };
 FENMO_ENUM_NAMES(FrameSlot, Clocks, SceneLoads, Transfers, WindowEvents, FixedSteps, Jobs, FrameHooks,
                  Repeats, Routines, Tweens, Contacts, LateFrameHooks, Overlays, Canvases, StoredSettings,
-                 Drawing, EndOfFrameRoutines, Destruction)
+                 UnseenRenderers, Drawing, EndOfFrameRoutines, Destruction)
 
 // Raises an Error that names the slot when it is filled already. An error in the system is logged and the
 // frame goes on.

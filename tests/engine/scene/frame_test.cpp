@@ -38,8 +38,13 @@ TEST(FrameSlots, AreTheListThatTheArchitectureGives) {
   const std::regex item(R"(\n\d+\. `(\w+)`)");
   for (std::sregex_iterator found(frame.begin(), frame.end(), item), end; found != end; ++found)
     documented.push_back((*found)[1]);
+  // The names, in the order of the slots' values, which is the order in which they run.
   std::vector<std::string> slots;
-  for (const EnumNames::Entry& entry : NamesOf(FrameSlot()).Entries()) slots.emplace_back(entry.name);
+  for (const EnumNames::Entry& entry : NamesOf(FrameSlot()).Entries()) {
+    EXPECT_EQ(entry.value, static_cast<int>(slots.size())) << entry.name;
+    slots.emplace_back(entry.name);
+  }
+  EXPECT_EQ(slots.size(), static_cast<size_t>(FrameSlot::Destruction) + 1);
   EXPECT_EQ(documented, slots);
 }
 
