@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/scope_exit.h"
+#include "engine/assets/missing_asset.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -10,6 +11,35 @@
 #include "host/util/data_paths.h"
 
 namespace fenmo {
+namespace {
+
+// The bundle files directly in the folder.
+std::vector<std::string> BundlesIn(const fs::path& folder) {
+  std::vector<std::string> files = FolderExists(folder) ? ListFiles(folder) : std::vector<std::string>();
+  std::erase_if(files, [](const std::string& file) { return Contains(file, "/"); });
+  return files;
+}
+
+// Once for each bundle name: "load fail" names the bundle, but not the path that it came from.
+void WarnOfNoBundle(std::string_view path, std::string_view assetname, const std::string& bundleName) {
+  static std::set<std::string> warned;
+  if (!warned.insert(bundleName).second) return;
+  fs::path installed = Util::DataPath();
+  fs::path packaged = Platform().StreamingAssetsPath();
+  std::vector<std::string> bundles = BundlesIn(installed);
+  std::ranges::move(BundlesIn(packaged), std::back_inserter(bundles));
+  std::optional<std::string> nearest = NearestName(bundleName, bundles);
+  std::string advice = nearest
+                           ? fmt::format("the nearest bundle is \"{}\"", *nearest)
+                           : "none is near it: a bundle is named after its folder, in lower case and with "
+                             "\"_\" for \"/\"";
+  LogWarning(
+      "ResourceManager: nothing matches \"{}\", \"{}\": there is no bundle \"{}\" in the data folder "
+      "\"{}\" or the package \"{}\"; {}",
+      path, assetname, bundleName, installed.string(), packaged.string(), advice);
+}
+
+}  // namespace
 
 void ResourceManager::InitStartUp() {
   UpdateMainifest();
@@ -42,8 +72,8 @@ Handle<Object> ResourceManager::LoadAsset(std::string_view path, std::string_vie
 
 Handle<SceneObject> ResourceManager::LoadPrefab(std::string_view path, std::string_view assetname,
                                                 bool isPrefab) {
-  Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab);
-  return bundle ? RootOf(bundle->Load<Template>(assetname)) : nullptr;
+  return RootOf(
+      std::static_pointer_cast<Template>(LoadFromBundle(path, assetname, isPrefab, typeid(Template))));
 }
 
 Handle<Sprite> ResourceManager::LoadSprite(std::string_view path, std::string_view assetname) {
@@ -51,12 +81,25 @@ Handle<Sprite> ResourceManager::LoadSprite(std::string_view path, std::string_vi
   return texture ? std::make_shared<Sprite>(texture) : nullptr;
 }
 
+std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, std::string_view assetname,
+                                                       bool isPrefab, const std::type_info& type) {
+  Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab);
+  if (!bundle) return nullptr;
+  if (bundle->Has(assetname, type)) return bundle->Load(assetname, type);
+  Bundle* lookedIn[] = {bundle.Get()};
+  WarnOfNoAsset("ResourceManager", fmt::format("{}/{}", path, assetname), type, lookedIn);
+  return nullptr;
+}
+
 Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab) {
   if (!AppConst::UpdateMode) {
     LogError("update mode not load {0}, {1}", path, assetname);
     return nullptr;
   }
-  return LoadAssetBundle(isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path));
+  std::string name = isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
+  Handle<Bundle> bundle = LoadAssetBundle(name);
+  if (!bundle) WarnOfNoBundle(path, assetname, name);
+  return bundle;
 }
 
 Handle<Bundle> ResourceManager::LoadAssetBundle(const std::string& abname) {

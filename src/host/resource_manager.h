@@ -29,8 +29,7 @@ class ResourceManager final : public Manager {
   // The scripts' LoadTexture, LoadAudioClip, LoadMaterial, LoadVideoClip and LoadText.
   template <class T>
   Handle<T> Load(std::string_view path, std::string_view assetname) {
-    Handle<Bundle> bundle = BundleFor(path, assetname, false);
-    return bundle ? bundle->Load<T>(assetname) : nullptr;
+    return std::static_pointer_cast<T>(LoadFromBundle(path, assetname, false, typeid(T)));
   }
 
   Handle<Bundle> LoadAssetBundle(const std::string& abname);
@@ -50,6 +49,9 @@ class ResourceManager final : public Manager {
   void OnDestroy() override;
 
  private:
+  // A path or name that matches nothing is warned of, once for each.
+  std::shared_ptr<Asset> LoadFromBundle(std::string_view path, std::string_view assetname, bool isPrefab,
+                                        const std::type_info& type);
   Handle<Bundle> BundleFor(std::string_view path, std::string_view assetname, bool isPrefab);
   void LoadDependencies(const std::string& abname);
   void UnloadAll(Bundle::Assets assets);

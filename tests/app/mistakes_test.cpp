@@ -24,6 +24,73 @@ class MistakesTest : public testing::Test {
   const fs::path user = folder / "user";
 };
 
+size_t CountOf(std::string_view text, std::string_view piece) {
+  size_t count = 0;
+  for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+constexpr const char* picture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10"/></svg>)";
+
+TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNearest) {
+  PutFile(app / "Builtin/Arts/fish.svg", picture);
+  PutFile(app / "Builtin/Arts/torn.png", "not a picture");
+  std::string output = Run(R"(function Main()
+    print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
+    Engine.Load('fish') Engine.Load('Arts/fish', 'Material') Engine.Load('Sea/Deep/nothing')
+    print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
+  end)");
+  const std::string builtin =
+      fmt::format(R"(in Builtin (the folder "{}" and the program's own))", (app / "Builtin").string());
+  EXPECT_EQ(CountOf(output, "Engine.Load: no Sprite matches \"Arts/fsh\" " + builtin +
+                                "; the nearest asset is \"Arts/fish\"\n"),
+            1)
+      << output;
+  EXPECT_THAT(
+      output,
+      AllOf(
+          HasSubstr("nil\tnil\tnil\n"), HasSubstr("true\ttrue\n"),
+          HasSubstr("nothing matches \"fish\" " + builtin + "; the nearest asset is \"Arts/fish\""),
+          HasSubstr("no Material matches \"Arts/fish\" " + builtin + "; it is there, but not as a Material"),
+          HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
+          HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
+  EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
+
+  // Packed, the same assets are in bundles that the resource manager opens by name.
+  fs::rename(app / "Builtin", folder / "assets");
+  PutFile(folder / "lua/Main.lua", R"(function Main()
+    local resources = LuaHelper.GetResourceManager()
+    for _ = 1, 2 do
+      print(resources:LoadSprite('Arts', 'fsh'), resources:LoadTexture('Art', 'fish'), Engine.Load('Arts/fsh'))
+    end
+  end)");
+  ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
+                     "--out", app / "StreamingAssets"})
+                .Wait(),
+            0);
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program packed({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+  EXPECT_EQ(packed.Wait(), 0);
+  output = packed.Output();
+  EXPECT_EQ(CountOf(output,
+                    "ResourceManager: no Texture matches \"Arts/fsh\" in the bundle \"arts\"; the nearest "
+                    "asset is \"Arts/fish\""),
+            1)
+      << output;
+  EXPECT_EQ(CountOf(output, "load fail art\n"), 2) << output;
+  EXPECT_EQ(
+      CountOf(output,
+              fmt::format(R"(ResourceManager: nothing matches "Art", "fish": there is no bundle "art" in )"
+                          R"(the data folder "{}" or the package "{}"; the nearest bundle is "arts")",
+                          (user / "StreamingAssets").string(), (app / "StreamingAssets").string())),
+      1)
+      << output;
+  EXPECT_EQ(CountOf(output, R"(Engine.Load: nothing matches "Arts/fsh" in the bundles "arts", )"), 1)
+      << output;
+}
+
 TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
   EXPECT_THAT(
       Run("function Main() Engine.SceneObject.New('fish').transform.position = Engine.Vector3(1, 0/0) end",
@@ -35,12 +102,6 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
           "end",
           1),
       HasSubstr("Transform.TransformPoint: argument 1: expected Vector3, got a table whose z is inf"));
-}
-
-size_t CountOf(std::string_view text, std::string_view piece) {
-  size_t count = 0;
-  for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++count;
-  return count;
 }
 
 TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {

@@ -11,17 +11,24 @@ namespace {
 
 std::vector<std::shared_ptr<Bundle>> openBundles;
 std::shared_ptr<Bundle> builtin;
+fs::path builtinFolder;
 
 std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
+// Nothing when the type takes no file of that name. The empty extension takes any, with nothing removed.
+std::optional<std::string_view> WithoutExtension(std::string_view path, const AssetType& type) {
+  std::string lower = ToLower(path);
+  for (const std::string& extension : type.extensions) {
+    if (!extension.empty() && lower.ends_with(extension))
+      return path.substr(0, path.size() - extension.size());
+  }
+  if (std::ranges::find(type.extensions, "") != type.extensions.end()) return path;
+  return std::nullopt;
+}
+
 std::string AssetNameOf(std::string_view path, const AssetType& type) {
   std::string_view name = FileNameOf(path);
-  for (const std::string& extension : type.extensions) {
-    if (!extension.empty() && ToLower(name).ends_with(extension)) {
-      return std::string(name.substr(0, name.size() - extension.size()));
-    }
-  }
-  return std::string(name);
+  return std::string(WithoutExtension(name, type).value_or(name));
 }
 
 Handle<Bundle> OpenArchive(const fs::path& origin, const std::shared_ptr<ZipReader>& archive) {
@@ -40,6 +47,7 @@ Handle<Bundle> Bundle::OpenBytes(Bytes archive, const fs::path& origin) {
 }
 
 void Bundle::OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults) {
+  builtinFolder = folder;
   std::vector<std::string> own = FolderExists(folder) ? ListFiles(folder) : std::vector<std::string>();
   std::vector<std::string> paths = own;
   for (const EmbeddedFile& file : defaults) paths.emplace_back(file.path);
@@ -49,6 +57,8 @@ void Bundle::OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults) {
 }
 
 Bundle& Bundle::Builtin() { return *Handle<Bundle>(builtin); }
+const fs::path& Bundle::BuiltinFolder() { return builtinFolder; }
+bool Bundle::IsBuiltin() const { return builtin.get() == this; }
 
 Bundle* Bundle::Holding(std::string_view path, const std::type_info& type) {
   for (Bundle* bundle : AllOpen()) {
@@ -75,6 +85,24 @@ Bundle::Bundle(std::string name, std::vector<std::string> paths, Reader read)
 
 bool Bundle::HasPath(std::string_view path, const std::type_info& type) const {
   return Locate(byPath_, path, type).has_value();
+}
+
+bool Bundle::Has(std::string_view name, const std::type_info& type) const {
+  return Locate(byPath_, name, type) || Locate(byFileName_, name, type);
+}
+
+std::vector<std::string> Bundle::AssetPaths(const std::type_info& type) const {
+  std::vector<const AssetType*> types = AssetTypesFor(type);
+  std::vector<std::string> found;
+  for (const std::string& path : paths_) {
+    for (const AssetType* each : types) {
+      if (std::optional<std::string_view> stem = WithoutExtension(path, *each)) {
+        found.emplace_back(*stem);
+        break;
+      }
+    }
+  }
+  return found;
 }
 
 std::optional<Bundle::Source> Bundle::Locate(const StringMap<size_t>& index, std::string_view name,

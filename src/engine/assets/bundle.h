@@ -25,6 +25,8 @@ class Bundle final : public Object {
   // The built-in resources: the files in `folder`, over those that the program carries.
   static void OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults);
   static Bundle& Builtin();
+  static const fs::path& BuiltinFolder();
+  bool IsBuiltin() const;
 
   // The newest open bundle that has the asset at this path, or else the built-in one, or null.
   static Bundle* Holding(std::string_view path, const std::type_info& type);
@@ -37,6 +39,10 @@ class Bundle final : public Object {
   const std::vector<std::string>& Paths() const { return paths_; }
 
   bool HasPath(std::string_view path, const std::type_info& type) const;
+  // As Load finds it: by path, or by file name alone.
+  bool Has(std::string_view name, const std::type_info& type) const;
+  // The paths of the files that a load of `type` would take, as a load names them: without the extension.
+  std::vector<std::string> AssetPaths(const std::type_info& type) const;
 
   // By path, or by file name alone. Loading twice gives the same asset. Nothing when there is no such
   // file; a damaged one is logged, and gives its type's fallback or nothing.

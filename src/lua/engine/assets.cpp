@@ -1,4 +1,5 @@
 #include "engine/assets/bundle.h"
+#include "engine/assets/missing_asset.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
 #include "lua/bind.h"
@@ -21,8 +22,10 @@ Handle<Object> LoadFrom(Bundle& bundle, std::string_view name, const std::option
 }
 
 Handle<Object> Load(std::string_view path, const std::optional<std::string>& className) {
-  Bundle* holder = Bundle::Holding(path, AssetClass(className));
-  return holder ? LoadFrom(*holder, path, className) : nullptr;
+  const std::type_info& type = AssetClass(className);
+  if (Bundle* holder = Bundle::Holding(path, type)) return LoadFrom(*holder, path, className);
+  WarnOfNoAsset("Engine.Load", path, type, Bundle::AllOpen());
+  return nullptr;
 }
 
 void Unload(Bundle& bundle, bool withAssets) {

@@ -1,0 +1,74 @@
+#include "engine/assets/missing_asset.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/log.h"
+
+namespace fenmo {
+namespace {
+
+std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
+
+// "a", "a and b", "a, b and c"
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> NearestAssetPath(std::string_view wanted, const std::type_info& type,
+                                            std::span<Bundle* const> bundles) {
+  std::vector<std::string> paths;
+  for (const Bundle* bundle : bundles) std::ranges::move(bundle->AssetPaths(type), std::back_inserter(paths));
+
+  std::string fileName = ToLower(FileNameOf(wanted));
+  for (const std::string& path : paths) {
+    if (ToLower(FileNameOf(path)) == fileName) return path;
+  }
+  return NearestName(wanted, paths);
+}
+
+std::string DescribePlaces(std::span<Bundle* const> bundles) {
+  std::vector<std::string> named;
+  bool hasBuiltin = false;
+  for (const Bundle* bundle : bundles) {
+    if (bundle->IsBuiltin()) {
+      hasBuiltin = true;
+    } else {
+      named.push_back(Quoted(bundle->Name()));
+    }
+  }
+  std::string text =
+      named.empty() ? "" : (named.size() == 1 ? "the bundle " : "the bundles ") + Listed(named);
+  if (!hasBuiltin) return text.empty() ? "no bundle" : text;
+  std::string builtin =
+      fmt::format("Builtin (the folder \"{}\" and the program's own)", Bundle::BuiltinFolder().string());
+  return text.empty() ? builtin : text + ", and " + builtin;
+}
+
+void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
+                   std::span<Bundle* const> bundles) {
+  static std::set<std::string> warned;
+  if (!warned.insert(fmt::format("{}\n{}", caller, ToLower(wanted))).second) return;
+
+  std::string typeName = ShortTypeName(type);
+  bool isOtherKind = type != typeid(Asset) && std::ranges::any_of(bundles, [&](const Bundle* bundle) {
+                       return bundle->HasPath(wanted, typeid(Asset));
+                     });
+  std::optional<std::string> nearest = NearestAssetPath(wanted, type, bundles);
+  std::string advice =
+      isOtherKind ? fmt::format("it is there, but not as a {}", typeName)
+      : nearest   ? fmt::format("the nearest asset is \"{}\"", *nearest)
+                  : "nothing there is near it: open the bundle that holds it first, or check the spelling";
+  LogWarning("{}: {} matches \"{}\" in {}; {}", caller, type == typeid(Asset) ? "nothing" : "no " + typeName,
+             wanted, DescribePlaces(bundles), advice);
+}
+
+}  // namespace fenmo

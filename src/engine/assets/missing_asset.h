@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/bundle.h"
+
+// Words for a load that found nothing, so that a misspelt path is met with what was probably meant.
+// Main thread only.
+namespace fenmo {
+
+// Among the assets that a load of `type` would take from `bundles`, the path nearest to `wanted`: one of
+// the same file name first, else the nearest by spelling. Nothing when none is near.
+std::optional<std::string> NearestAssetPath(std::string_view wanted, const std::type_info& type,
+                                            std::span<Bundle* const> bundles);
+
+// "the bundles "arts" and "room", and Builtin (the folder "…/Builtin" and the program's own)"
+std::string DescribePlaces(std::span<Bundle* const> bundles);
+
+// Warns that `caller` found no asset of `type` at `wanted` in `bundles`, naming them and the nearest
+// asset path. Once in the process for each caller and path, whatever the case.
+void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
+                   std::span<Bundle* const> bundles);
+
+}  // namespace fenmo
