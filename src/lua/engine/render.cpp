@@ -188,6 +188,7 @@ void BindCamera() {
       .StaticProperty("main", &Camera::Main)
       .Doc("the enabled camera whose object is tagged \"MainCamera\"; nil when there is none")
       .Field("orthographic", &Camera::orthographic)
+      .Doc("true: things keep their size at any distance; false: a perspective of fieldOfView")
       .Field("orthographicSize", &Camera::orthographicSize)
       .Doc("half of the height seen, in world units")
       .Field("fieldOfView", &Camera::fieldOfView)
