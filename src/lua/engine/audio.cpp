@@ -14,7 +14,9 @@ void BindAudio() {
       .Property("isAudioDataLoaded", &AudioClip::IsAudioDataLoaded)
       .Doc("whether the samples are decoded")
       .Method("LoadAudioData", &AudioClip::LoadAudioData)
-      .Doc("decodes the samples; false when there is no sound device or the file does not decode")
+      .Doc(
+          "decodes the samples; false when the file does not decode, or when not even silent sound output "
+          "opens")
       .Method("UnloadAudioData", &AudioClip::UnloadAudioData)
       .Doc("drops the samples, cutting off the sources that play it; false for a clip without a file");
 
