@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -6,7 +7,6 @@
 #include <thread>
 
 #include "download/engine_choice.h"
-#include "download/hot_res_downloader.h"
 #include "host/app_const.h"
 #include "host/util/data_paths.h"
 #include "host/util/files.h"
@@ -56,8 +56,8 @@ FileEntities Publish(const fs::path& site, const std::string& url, int count, in
 }
 
 Routine Fetch(FileEntities packages, std::optional<bool>* succeeded) {
-  RangeEngine rangeEngine = HotResDownloader::Download;
-  DownloadOutcome outcome = co_await DownloadWithChosenEngine(packages, packages, rangeEngine);
+  DownloadRun run{packages, packages, nullptr};
+  DownloadOutcome outcome = co_await DownloadWithChosenEngine(std::move(run));
   *succeeded = outcome.succeeded;
 }
 

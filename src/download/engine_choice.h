@@ -1,6 +1,7 @@
 #pragma once
 
 #include "download/download_engine.h"
+#include "engine/scene/scene_object.h"
 
 namespace fenmo {
 
@@ -10,12 +11,27 @@ struct DownloadOutcome {
   std::optional<PackageDownloads> failedList;
 };
 
-using RangeEngine = std::function<RoutineOf<bool>(FileEntities)>;
+// What a run asks of an engine. The sequential and the segmented engine fetch `missing`; the range engine
+// fetches `all`, with a HotResDownloader on `rangeHost`, which its owner removes, or without a host on an
+// object of its own.
+struct DownloadRun {
+  FileEntities missing;
+  FileEntities all;
+  Handle<SceneObject> rangeHost;
+};
 
-// Downloads with the engine that `AppConst::UseDownloadType` names as it starts. The sequential and the
-// segmented engine fetch `missing`, and each package that they fail is logged and posted as telemetry;
-// the range engine fetches `all`. Main thread only.
-RoutineOf<DownloadOutcome> DownloadWithChosenEngine(FileEntities missing, FileEntities all,
-                                                    RangeEngine runRangeEngine);
+// Every engine has this shape, and the choice gives one: a further engine is a file of its own and a line
+// in the choice's table. Main thread only.
+using PackageEngine = RoutineOf<DownloadOutcome> (*)(DownloadRun run);
+
+// The engine that `AppConst::UseDownloadType` names; a setting that names none chooses the range engine.
+PackageEngine ChosenEngine();
+
+// Downloads with the engine chosen as it starts. Each package that the sequential or the segmented engine
+// fails is logged and posted as telemetry. Give it a named run: GCC destroys a braced temporary in a
+// co_await expression twice.
+inline RoutineOf<DownloadOutcome> DownloadWithChosenEngine(DownloadRun run) {
+  return ChosenEngine()(std::move(run));
+}
 
 }  // namespace fenmo

@@ -32,6 +32,16 @@ RoutineOf<bool> HotResDownloader::DownloadWith(Handle<HotResDownloader> download
   co_return downloader && downloader->IsSuccess;
 }
 
+RoutineOf<DownloadOutcome> HotResDownloader::RunAsEngine(DownloadRun run) {
+  DownloadOutcome outcome;
+  if (run.rangeHost) {
+    outcome.succeeded = co_await DownloadWith(Get(*run.rangeHost), std::move(run.all));
+  } else {
+    outcome.succeeded = co_await Download(std::move(run.all));
+  }
+  co_return outcome;
+}
+
 void HotResDownloader::SetDownloadFiles(FileEntities downloadFiles, std::string hotResUrl,
                                         fs::path saveFilePath) {
   m_downloadFiles = std::move(downloadFiles);

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "download/downloader.h"
+#include "download/engine_choice.h"
 #include "engine/scene/scene_object.h"
 #include "update/file_entity.h"
 
@@ -22,6 +23,8 @@ class HotResDownloader final : public Component {
   static RoutineOf<bool> Download(FileEntities packages);
   // The same with a component that the caller provides and removes.
   static RoutineOf<bool> DownloadWith(Handle<HotResDownloader> downloader, FileEntities packages);
+  // The range engine as the engine choice gives it: one of the two above, on the run's host if it has one.
+  static RoutineOf<DownloadOutcome> RunAsEngine(DownloadRun run);
 
   OnCompleteEvent OnComplete;
   bool IsSuccess = false;

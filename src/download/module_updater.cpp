@@ -73,8 +73,8 @@ Routine ModuleUpdater::DownloadAndVerify(std::shared_ptr<Run> run) {
   } else {
     Guarded([&] { OnStartDownload(missing); });
     if (!GoesOn(*run)) co_return;
-    RangeEngine rangeEngine = std::bind_front(&ModuleUpdater::RunRangeEngine, this);
-    DownloadOutcome download = co_await DownloadWithChosenEngine(missing, run->packages, rangeEngine);
+    DownloadRun engineRun{missing, run->packages, RangeEngineHost()};
+    DownloadOutcome download = co_await DownloadWithChosenEngine(std::move(engineRun));
     if (!download.succeeded) {
       run->over = true;
       Guarded([&] { OnDownloadFailed(download.failedList); });

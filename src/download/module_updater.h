@@ -37,7 +37,8 @@ class ModuleUpdater : public Component {
   virtual void OnUnzipFailed(const std::string& error) = 0;
   virtual void OnUnzipped() = 0;
 
-  virtual RoutineOf<bool> RunRangeEngine(FileEntities packages) = 0;
+  // Where the range engine puts its HotResDownloader; without one, it uses an object of its own.
+  virtual SceneObject* RangeEngineHost() { return nullptr; }
 
  private:
   // Its routines own it, so it also goes when they stop with the component.

@@ -29,18 +29,13 @@ void ResDownloadComp::DownloadFiles(FileEntities files) {
 
 void ResDownloadComp::Stop() {
   StopRun();
-  if (m_downloader) DestroyImmediate(*m_downloader);
+  if (auto* downloader = Owner().GetComponent<HotResDownloader>()) DestroyImmediate(*downloader);
 }
 
 void ResDownloadComp::OnUnzipped() {
   // The unzip of a stopped run may end while the next run is under way.
   if (!IsRunning()) updateting = false;
   onFinished();
-}
-
-RoutineOf<bool> ResDownloadComp::RunRangeEngine(FileEntities packages) {
-  m_downloader = HotResDownloader::Get(Owner());
-  return HotResDownloader::DownloadWith(m_downloader, std::move(packages));
 }
 
 }  // namespace fenmo

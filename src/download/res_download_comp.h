@@ -37,10 +37,10 @@ class ResDownloadComp final : public ModuleUpdater {
   void OnVerifyFailed(const FileEntities& failed) override { onVerifyFailed(failed); }
   void OnUnzipFailed(const std::string& error) override { onCompressFailed(error); }
   void OnUnzipped() override;
-  RoutineOf<bool> RunRangeEngine(FileEntities packages) override;
+  // Stop removes it.
+  SceneObject* RangeEngineHost() override { return &Owner(); }
 
   int hotresCode = 0;
-  Handle<HotResDownloader> m_downloader;
 };
 
 }  // namespace fenmo

@@ -1,6 +1,5 @@
 #include "flows/asyn_load_scene.h"
 
-#include "download/hot_res_downloader.h"
 #include "engine/scene/fields.h"
 #include "host/app_const.h"
 #include "host/resource_manager.h"
@@ -87,10 +86,6 @@ void AsynLoadScene::OnUnzipped() {
   if (!IsLive() || IsRunning()) return;
   if (AsynLoadSceneGlobe::hotres == installed) return LoadNextScene();
   UpdateOrLoad();
-}
-
-RoutineOf<bool> AsynLoadScene::RunRangeEngine(FileEntities packages) {
-  return HotResDownloader::Download(std::move(packages));
 }
 
 void AsynLoadScene::ReportFailure() { Util::CallMethod("LoadingCtrl", "UpdateFailure"); }

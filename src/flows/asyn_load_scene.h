@@ -37,7 +37,6 @@ class AsynLoadScene final : public ModuleUpdater {
   void OnVerifyFailed(const FileEntities&) override { ReportFailure(); }
   void OnUnzipFailed(const std::string&) override { ReportFailure(); }
   void OnUnzipped() override;
-  RoutineOf<bool> RunRangeEngine(FileEntities packages) override;
   static void ReportFailure();
 
   Handle<SceneLoad> operation;

@@ -1,7 +1,6 @@
 #include "flows/script_driven_update.h"
 
 #include "download/engine_choice.h"
-#include "download/hot_res_downloader.h"
 #include "engine/core/log.h"
 #include "host/app_const.h"
 #include "host/resource_manager.h"
@@ -40,8 +39,8 @@ HotUpdate::Question ScriptDrivenUpdate::MobileDataQuestion(const std::string& me
 }
 
 RoutineOf<bool> ScriptDrivenUpdate::Download(FileEntities packages) {
-  RangeEngine rangeEngine = HotResDownloader::Download;
-  DownloadOutcome outcome = co_await DownloadWithChosenEngine(packages, packages, rangeEngine);
+  DownloadRun run{packages, packages, nullptr};
+  DownloadOutcome outcome = co_await DownloadWithChosenEngine(std::move(run));
   co_return outcome.succeeded;
 }
 
