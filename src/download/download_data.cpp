@@ -57,10 +57,11 @@ void DownloadData::OnSuccess(Bytes& buff, bool isIntact) {
 
 void DownloadData::OnFailed(const std::string& reason) {
   FailedReason += fmt::format("{}{}: {}", FailedReason.empty() ? "" : "\n", ++m_currentRetryCount, reason);
-  // Each attempt can take minutes, so the operator hears of it now rather than after the last.
+  // Each attempt can take minutes, so the operator hears of it now rather than after the last, and in
+  // production too.
   bool isLast = m_currentRetryCount >= m_totalRetryCount;
-  LOG::Warn("download of {0} failed ({1} of {2} failures allowed), {3}: {4}", SavePath, m_currentRetryCount,
-            m_totalRetryCount, isLast ? "giving up" : "trying again", reason);
+  LogWarning("download of {} failed ({} of {} failures allowed), {}: {}", SavePath, m_currentRetryCount,
+             m_totalRetryCount, isLast ? "giving up" : "trying again", reason);
   if (!isLast) return;
   LOG::Log("{0}  Data OnFailed max", SavePath);
   Status = DownloadStatus::FAILED;

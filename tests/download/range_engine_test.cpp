@@ -7,6 +7,7 @@
 #include "download/http_request.h"
 #include "engine/core/threads.h"
 #include "engine/web/web_request.h"
+#include "host/app_const.h"
 #include "support/fixture.h"
 #include "support/update_site.h"
 
@@ -133,8 +134,10 @@ TEST_F(RangeEngine, FailuresUseUpTheBudgetAndGiveTheirReasons) {
   EXPECT_EQ(bodies["own"], "body");
 }
 
-// An attempt may take minutes, so its failure is logged when it fails, even when the next one succeeds.
+// An attempt may take minutes, so its failure is logged when it fails, even when the next one succeeds,
+// and in production too.
 TEST_F(RangeEngine, EachFailedAttemptIsLoggedWithItsCause) {
+  AppConst::Environment = "PROD";
   Request::TIMEOUT = 1;
   DownloaderConfig config = Configure(1);
   server.Handle("/all", [this](auto&) {
