@@ -1,3 +1,6 @@
+// The download's events trace through the formatted front, a package that failed included; a package
+// that cannot be stored goes to the engine log.
+
 #include "download/hot_res_downloader.h"
 
 #include "base/error.h"

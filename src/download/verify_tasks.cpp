@@ -1,3 +1,7 @@
+// VerifyCompressFilesTask's start and end, a failure to start its groups and the packages of a failed
+// verdict trace through the formatted front. All else goes to the engine log, the report of each group that
+// finishes outside production only.
+
 #include "download/verify_tasks.h"
 
 #include <algorithm>

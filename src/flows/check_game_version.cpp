@@ -1,3 +1,6 @@
+// The check traces through the formatted front, its failures to reach the service, read its reply or fetch
+// the tag included; a setting that cannot be read and an error that nothing caught go to the engine log.
+
 #include "flows/check_game_version.h"
 
 #include "base/numbers.h"

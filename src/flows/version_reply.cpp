@@ -1,3 +1,6 @@
+// The version reply's code traces through the formatted front; the offered version and the stop notice's
+// code go to the engine log.
+
 #include "flows/version_reply.h"
 
 #include "base/error.h"

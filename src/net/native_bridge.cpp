@@ -1,3 +1,6 @@
+// Each call out to the activity is logged to the engine log; the callbacks that come back log through the
+// formatted front.
+
 #include "net/native_bridge.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,6 @@
+// The timings, the total and a failed comparison trace through the formatted front; each change found,
+// outside production only, and each list or bundle that cannot be read go to the engine log.
+
 #include "update/get_update_files_task.h"
 
 #include <chrono>
