@@ -25,6 +25,9 @@ extern "C" const char* __tsan_default_suppressions() {
 // GCC 12's leak check can misjudge the thread-local blocks of a driver loaded at run time, and crash at exit.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
+// Tests read what a program prints, so the leak check keeps to itself the list of suppressions it used.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 // The desktop bus library, which SDL opens with a window, keeps some memory for good. Fontconfig links a
 // pattern to its elements by an offset, which the leak check cannot follow, so the patterns of the loaded
 // configuration look lost while it lives (for good) whenever a fuzz target checks mid-run. Both are built
