@@ -14,6 +14,8 @@ void LogHandlerCallback(const LogLine& line) {
   try {
     LogToFile::WriteLogToFile(line.message, 0);
     if (!AppConst::showAssertDialog || line.type == LogType::Info || line.type == LogType::Warning) return;
+    // The dialog has the error already, and a text that changes with every count would queue anew.
+    if (line.countsRepeats) return;
     AssertDialog::AssertMessageBox(fmt::format("截图给开发：[exception message]:{0}\r\n[stack trace]:{1}\r\n",
                                                line.message, line.stackTrace));
   } catch (const std::exception& error) {

@@ -53,6 +53,20 @@ TEST_F(Overlays, ErrorsOfAnyThreadAreShownOnceEachUntilOk) {
   EXPECT_EQ(RedText().width, firstWidth);
 }
 
+// The log counts the repeats of a hook's error in lines of their own, which the dialog leaves out.
+TEST_F(Overlays, AnErrorEveryFrameIsShownOnce) {
+  Lua("failing = Engine.OnFrame(function() error('sunk') end)");
+  RunFrames(200);
+  EXPECT_THAT(TakeErrors(), HasSubstr("sunk (the same error "));
+  EXPECT_EQ(Shown(), (Rect{480, 270, 960, 540}));
+  Lua("failing:Remove()");
+  Click(okButton);
+  EXPECT_EQ(Shown(), Rect());
+  // The count of the last repeats, once the error has stopped for a second.
+  RunFrames(60);
+  EXPECT_THAT(TakeErrors(), HasSubstr("sunk (the same error "));
+}
+
 TEST_F(Overlays, TheWindowKeepsClicksFromTheScene) {
   Spawn(R"({"name": "Wall", "components": [{"type": "Canvas"}, {"type": "Image"}, {"type": "Button"}]})");
   Lua(R"(clicks = 0

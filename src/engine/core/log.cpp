@@ -44,7 +44,7 @@ void ReportRepeats(Repeated& error, double now) {
   error.count = 0;
   error.lastReported = now;
   // Last, because a listener may log an error in turn, which can move the entry.
-  WriteLog({LogType::Error, text});
+  WriteLog({LogType::Error, text, {}, true});
 }
 
 // Counts the error when it is a repeat.

@@ -16,6 +16,8 @@ struct LogLine {
   LogType type;
   std::string_view message;
   std::string_view stackTrace;
+  // A count of the repeats of an error whose own line came before.
+  bool countsRepeats = false;
 };
 
 void WriteLog(const LogLine& line);
