@@ -61,6 +61,30 @@ std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
   return source;
 }
 
+bool LuaFileUtils::HasTopLevelFile(const std::string& fileName) const {
+  if (!beZip) return FindFile(fileName).has_value();
+  auto entry = zipMap.find(AppConst::InitLuaBundle);
+  return entry != zipMap.end() && entry->second &&
+         entry->second->Has(WithExtension(fileName), typeid(TextAsset));
+}
+
+std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
+  if (beZip) {
+    return fmt::format("in bundle mode it would be in the bundle \"{}\", which {}", AppConst::InitLuaBundle,
+                       ContainsBundle(AppConst::InitLuaBundle) ? "does not hold it" : "did not open");
+  }
+  std::string where = "in folder mode scripts are looked for in ";
+  for (size_t i = 0; i < searchPaths.size(); ++i) {
+    where += (i == 0                        ? ""
+              : i + 1 == searchPaths.size() ? " and "
+                                            : ", ") +
+             searchPaths[i].substr(0, searchPaths[i].rfind("/?"));
+  }
+  // Bundle mode was turned off at the start, for want of the folder.
+  if (AppConst::LuaBundleMode) where += ", as the data folder that bundle mode reads does not exist";
+  return where;
+}
+
 Handle<Bundle> LuaFileUtils::LoadLuaBundle(const std::string& bundleName) {
   Handle<Bundle> bundle = LoadBundleNamed(bundleName);
   if (bundle) AddSearchBundle(bundleName, bundle);

@@ -22,6 +22,10 @@ class LuaFileUtils {
   std::optional<Bytes> ReadFile(const std::string& fileName);
   std::optional<std::string> FindFile(const std::string& fileName) const;
   std::optional<Bytes> ReadZipFile(const std::string& fileName);
+  // Whether ReadFile finds a script of the top level, without a log line.
+  bool HasTopLevelFile(const std::string& fileName) const;
+  // Where a script of the top level that is not found was looked for.
+  std::string WhereTopLevelScriptsAre() const;
 
   Handle<Bundle> LoadLuaBundle(const std::string& bundleName);
   static Handle<Bundle> LoadBundleFromPath(const fs::path& path);

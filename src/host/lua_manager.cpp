@@ -67,6 +67,11 @@ void LuaManager::InitLuaBundle() {
 }
 
 void LuaManager::StartMain() {
+  // Said here, where the loader can tell where it looked, and without the loader's own traceback.
+  if (!loader->HasTopLevelFile("Main.lua")) {
+    throw Error("cannot open Main.lua: it is not among the application's scripts; {}",
+                loader->WhereTopLevelScriptsAre());
+  }
   lua->DoFile("Main.lua");
   levelLoaded = GetFunction("OnLevelWasLoaded");
   lua::Function main = GetLuaFunction("Main", false);

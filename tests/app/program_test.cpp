@@ -113,6 +113,33 @@ TEST_F(ProgramTest, EachFaultGivesItsCauseAndStatus) {
   }
 }
 
+// A Main.lua that is not where the mode looks is named with the place, and without the loader's traceback.
+TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
+  PutFile(app / "Fenmo/lua/Main.lua", "function Main() end");
+  Program misplaced = Start();
+  EXPECT_EQ(misplaced.Wait(), 1);
+  EXPECT_THAT(
+      misplaced.Output(),
+      HasSubstr(fmt::format("error: cannot open Main.lua: it is not among the application's scripts; in "
+                            "folder mode scripts are looked for in {} and {}\n~",
+                            (app / "Fenmo/Lua").string(), (app / "Fenmo/LuaLib").string())));
+
+  PutFile(app / "Fenmo/Lua/Game.lua", "return 1");
+  PackScripts();
+  PutFile(app / "StreamingAssets/config.txt", ConfigText({{"LuaBundleMode", "true"}}));
+  Program packedWithout = Start();
+  EXPECT_EQ(packedWithout.Wait(), 1);
+  EXPECT_THAT(packedWithout.Output(),
+              HasSubstr("error: cannot open Main.lua: it is not among the application's scripts; in bundle "
+                        "mode it would be in the bundle \"lua\", which does not hold it\n~"));
+
+  fs::remove(app / "StreamingAssets/lua");
+  Program unpacked = Start();
+  EXPECT_EQ(unpacked.Wait(), 1);
+  EXPECT_THAT(unpacked.Output(),
+              HasSubstr("in bundle mode it would be in the bundle \"lua\", which did not open\n~"));
+}
+
 // Each count line gives the repeats since the error's last line, so with the first coming of each run of
 // repeats they add up to every error that the hook raised.
 TEST_F(ProgramTest, AnErrorEveryFrameIsWrittenOnceAndThenCounted) {
@@ -175,8 +202,10 @@ TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
               "\"LuaBundleMode\"\n"),
           HasSubstr("\"LuaBundleMode\" is missing; the keys from \"LuaBundleMode\" on keep their built-in "
                     "defaults, not the file's values of UpdateMode,"),
-          HasSubstr("error: cannot open Main.lua: it is not among the application's scripts; this may follow "
-                    "from the error in config.txt above: mend that first\n")));
+          HasSubstr(fmt::format("error: cannot open Main.lua: it is not among the application's scripts; in "
+                                "folder mode scripts are looked for in {} and ",
+                                (app / "Fenmo/Lua").string())),
+          HasSubstr("; this may follow from the error in config.txt above: mend that first\n")));
 
   // A Main.lua without Main is its own fault, whatever the settings.
   PutFile(app / "StreamingAssets/config.txt", ReplaceAll(ConfigText(), "\"UpdateMode\"", "\"UpdatMode\""));
