@@ -58,6 +58,8 @@ void AssertDialog::AssertMessageBox(std::string text) {
   if (queue.Add(std::move(text))) OnMainThread() ? EnsureDialog() : PostToMainThread(EnsureDialog);
 }
 
+bool AssertDialog::HasText() { return queue.OnDisplay().has_value(); }
+
 void AssertDialog::OnStart() {
   m_wndWidth_ = Screen().width / 2;
   m_wndHeight_ = Screen().height / 2;

@@ -11,6 +11,8 @@ class AssertDialog final : public GuiComponent {
   // Any thread. A text that has been queued since the window last opened is not queued again. The first
   // one has the dialog's object created, on the main thread.
   static void AssertMessageBox(std::string text);
+  // Whether a text waits for its "OK". Any thread.
+  static bool HasText();
 
   // The window's background.
   Handle<Texture> textbg;

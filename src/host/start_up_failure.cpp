@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
 #include "host/app_const.h"
+#include "host/assert_dialog.h"
 
 namespace fenmo {
 
@@ -13,8 +14,8 @@ void AbandonStartUp(const std::exception& error, std::string_view cause) {
   std::string message = cause.empty() ? error.what() : fmt::format("{}; {}", error.what(), cause);
   std::string_view trace = ours ? ours->Trace() : std::string_view();
   WriteLog({LogType::Exception, message, trace});
-  // The assert dialog shows the text already, and in the release environment players see no traces.
-  if (!AppConst::isReleaseEnvironment && !AppConst::showAssertDialog) {
+  // In the release environment players see no traces.
+  if (!AppConst::isReleaseEnvironment) {
     SceneObject& object = SceneObject::Create("StartUpFailure");
     object.KeepAcrossScenes();
     object.AddComponent<StartUpFailure>().text =
@@ -25,6 +26,8 @@ void AbandonStartUp(const std::exception& error, std::string_view cause) {
 }
 
 void StartUpFailure::OnGui() {
+  // The assert dialog shows the failure first, and this after its "OK".
+  if (AssertDialog::HasText()) return;
   ScreenSize screen = Screen();
   Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   GuiStyle style{.fontSize = 20};

@@ -9,7 +9,8 @@ namespace fenmo {
 
 // The scripts could not start: logs the error (so the assert dialog has it, when that is on) and ends the
 // program with status 1. With a window that shows the failure, the program stays until the user closes
-// it: outside the release environment the window shows the failure's text instead of staying black.
+// it: outside the release environment the window shows the failure's text instead of staying black,
+// after the assert dialog's "OK" when that is on.
 // Main thread only.
 // `cause`, when not empty, is said after the error's message.
 void AbandonStartUp(const std::exception& error, std::string_view cause = "");

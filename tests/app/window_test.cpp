@@ -112,17 +112,29 @@ TEST_F(WindowTest, AnswersAUserFromTheFirstClickToTheClose) {
 }
 
 TEST_F(WindowTest, AFailedStartStaysOnScreenUntilTheUserClosesIt) {
-  // The routine runs on after the failure, and tells that the program has not ended by itself.
-  constexpr const char* witness =
-      "Engine.StartRoutine(function() for i = 1, 5 do Engine.WaitFrame() end print('still up') end)\n";
+  // The routine runs on after the failure, and tells that the program has not ended by itself; its ticks
+  // show that frames have passed.
+  constexpr const char* witness = R"lua(
+    Engine.StartRoutine(function()
+      for i = 1, 5 do Engine.WaitFrame() end
+      print('still up')
+      for tick = 1, math.huge do
+        for i = 1, 5 do Engine.WaitFrame() end
+        print('tick ' .. tick)
+      end
+    end)
+  )lua";
   struct Case {
     const char* main;
+    bool pressOk;
     // What the failure is shown in: the white text of the panel or the red text of the assert dialog.
     const char* color;
   };
   const Case cases[] = {
-      {"function main() end", "#ffffff"},
-      {"function Main() AppConst.showAssertDialog = true error('sunk') end", "#ff0000"},
+      {"function main() end", false, "#ffffff"},
+      {"function Main() AppConst.showAssertDialog = true error('sunk') end", false, "#ff0000"},
+      // After the dialog, the panel.
+      {"function Main() AppConst.showAssertDialog = true error('sunk') end", true, "#ffffff"},
   };
   OpenDisplay();
   for (const Case& each : cases) {
@@ -130,10 +142,21 @@ TEST_F(WindowTest, AFailedStartStaysOnScreenUntilTheUserClosesIt) {
     Program game = Start(environment);
     ASSERT_TRUE(game.WaitForOutput("still up")) << each.main << ":\n" << game.Output();
     const std::string window = Xdotool("search --sync --onlyvisible --pid " + std::to_string(game.Id()));
+    if (each.pressOk) {
+      // The dialog takes half the window, in its middle, and its button is the last 50 pixels.
+      Xdotool(fmt::format("windowfocus --sync {0} mousemove -w {0} 320 335 click 1", window));
+      const std::string output = game.Output();
+      int ticks = 0;
+      for (size_t at = output.find("tick "); at != output.npos; at = output.find("tick ", at + 1)) ++ticks;
+      ASSERT_TRUE(game.WaitForOutput(fmt::format("tick {}\n", ticks + 2))) << game.Output();
+    }
     RequestClose(display, std::stoul(window));
     EXPECT_EQ(game.Wait(), 1) << game.Output();
     Picture last = Picture::Decode(ReadFile(folder / "last.png"));
     EXPECT_GT(CountPixels(last, IsColor(each.color, 40)), 200) << each.main;
+    if (each.pressOk) {
+      EXPECT_EQ(CountPixels(last, IsColor("#ff0000", 40)), 0);
+    }
   }
 
   // Nobody reads a window that counts its frames, and players are shown no traces.
