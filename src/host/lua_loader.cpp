@@ -61,13 +61,6 @@ std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
   return source;
 }
 
-bool LuaFileUtils::HasTopLevelFile(const std::string& fileName) const {
-  if (!beZip) return FindFile(fileName).has_value();
-  auto entry = zipMap.find(AppConst::InitLuaBundle);
-  return entry != zipMap.end() && entry->second &&
-         entry->second->Has(WithExtension(fileName), typeid(TextAsset));
-}
-
 std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
   if (beZip) {
     return fmt::format("in bundle mode it would be in the bundle \"{}\", which {}", AppConst::InitLuaBundle,

@@ -22,8 +22,6 @@ class LuaFileUtils {
   std::optional<Bytes> ReadFile(const std::string& fileName);
   std::optional<std::string> FindFile(const std::string& fileName) const;
   std::optional<Bytes> ReadZipFile(const std::string& fileName);
-  // Whether ReadFile finds a script of the top level, without a log line.
-  bool HasTopLevelFile(const std::string& fileName) const;
   // Where a script of the top level that is not found was looked for.
   std::string WhereTopLevelScriptsAre() const;
 

@@ -68,7 +68,7 @@ void LuaManager::InitLuaBundle() {
 
 void LuaManager::StartMain() {
   // Said here, where the loader can tell where it looked, and without the loader's own traceback.
-  if (!loader->HasTopLevelFile("Main.lua")) {
+  if (!loader->ReadFile("Main.lua")) {
     throw Error("cannot open Main.lua: it is not among the application's scripts; {}",
                 loader->WhereTopLevelScriptsAre());
   }

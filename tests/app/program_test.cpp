@@ -130,6 +130,8 @@ TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
   Program packedWithout = Start();
   EXPECT_EQ(packedWithout.Wait(), 1);
   EXPECT_THAT(packedWithout.Output(),
+              HasSubstr("LuaFileUtils Load failed luaCode is null fileName = Main.lua\n"));
+  EXPECT_THAT(packedWithout.Output(),
               HasSubstr("error: cannot open Main.lua: it is not among the application's scripts; in bundle "
                         "mode it would be in the bundle \"lua\", which does not hold it\n~"));
 
