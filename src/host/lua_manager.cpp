@@ -1,5 +1,9 @@
 #include "host/lua_manager.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include "engine/core/threads.h"
 #include "host/log.h"
 #include "host/lua_const.h"
@@ -28,11 +32,19 @@ void LuaManager::Init() {
 
 void LuaManager::OpenModules() {
   fs::path nativeFolder = Platform().applicationDataPath / "Native";
-  for (const char* name :
+  // Most games lack the same optional modules for the same reason, which one line says for them all.
+  std::vector<std::pair<std::string, std::vector<std::string_view>>> missing;
+  for (std::string_view name :
        {"pb", "sproto.core", "protobuf_c", "lpeg", "bit", "socket.core", "cjson", "cjson.safe"}) {
     if (std::optional<std::string> problem = lua->OpenModule(name, nativeFolder)) {
-      LogInfo("going on without the Lua module {}: {}", name, *problem);
+      auto same = std::ranges::find(missing, *problem, &decltype(missing)::value_type::first);
+      if (same == missing.end()) same = missing.insert(same, {*problem, {}});
+      same->second.push_back(name);
     }
+  }
+  for (const auto& [problem, names] : missing) {
+    LogInfo("going on without the Lua module{} {}: {}", names.size() > 1 ? "s" : "",
+            fmt::format("{}", fmt::join(names, ", ")), problem);
   }
   LuaConst::openLuaSocket = true;
   lua->PreloadModule("socket.core");

@@ -288,6 +288,11 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_THAT(program.Output(),
               testing::AllOf(HasSubstr("2000\t640\tfalse\ttrue\tZips\ttrue"), Not(HasSubstr("2250"))));
+  // The optional modules that a game lacks are named in one line.
+  EXPECT_EQ(Occurrences(program.Output(), "going on without"), 1);
+  EXPECT_THAT(program.Output(),
+              HasSubstr("going on without the Lua modules pb, sproto.core, protobuf_c: neither "
+                        "the Native folder nor Lua's C path holds such a library\n"));
 
   for (auto [option, value] : {std::pair{"--screen", "640"},
                                {"--platform", "ios"},

@@ -50,7 +50,7 @@ function host.preloadModule(name) package.preload[name] = host.linkedModules[nam
 local function openModule(name)
   local open = host.linkedModules[name] or searchLibrary(name)
   if type(open) ~= "function" then open = searchLibraryRoot(name) end
-  if type(open) ~= "function" then error("no library of that name is in the Native folder or on Lua's C path", 0) end
+  if type(open) ~= "function" then error("neither the Native folder nor Lua's C path holds such a library", 0) end
   package.loaded[name] = open(name) or package.loaded[name] or true
 end
 
