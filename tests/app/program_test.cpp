@@ -328,8 +328,9 @@ TEST_F(ProgramTest, ANativeModuleIsOpenedWhenItsLibraryIsThere) {
   PutMain("function Main() print(package.loaded.pb) end");
   Program program = Start();
   EXPECT_EQ(program.Wait(), 0);
-  EXPECT_THAT(program.Output(),
-              testing::AllOf(HasSubstr("the test's own pb"), HasSubstr("without the Lua module protobuf_c")));
+  EXPECT_THAT(program.Output(), testing::AllOf(HasSubstr("the test's own pb"),
+                                               HasSubstr("without the Lua modules sproto.core, protobuf_c:"),
+                                               Not(HasSubstr("modules pb"))));
 }
 
 // A library or script in the folder that the host starts from, or in a folder that LUA_PATH or LUA_CPATH
