@@ -171,7 +171,8 @@ template <class T>
 T StackScope::Result() const {
   if (Convert<T>::Test(stack, First()) != Fit::No) return Convert<T>::Get(stack, First());
   if (stack.KindAt(First()) == Kind::Nil) return T();
-  throw Error("a script function should return {}, not {}", Convert<T>::Name(), stack.Describe(First()));
+  throw Error("a script function should return {}, not {}", Convert<T>::Name(),
+              DescribeAs<Convert<T>>(stack, First()));
 }
 
 }  // namespace fenmo::lua

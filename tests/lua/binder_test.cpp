@@ -12,6 +12,7 @@ struct Shark : Component {
   Mood mood = Mood::Calm;
   lua::Function onFrame;
   std::function<int(int)> bite;
+  std::function<Vector3()> aim;
   Signal<std::string> onSplash;
 
   void OnFrame() override { onFrame(Owner()); }
@@ -37,11 +38,13 @@ class BinderTest : public EngineTest {
         .Doc("mood field")
         .Field("onFrame", &Shark::onFrame)
         .Field("bite", &Shark::bite)
+        .Field("aim", &Shark::aim)
         .Event("Splash", &Shark::onSplash)
         .Doc("listener")
         .Method("Splash", [](Shark& self, const std::string& text) { self.onSplash(text); })
         .Method("Bite", [](Shark& self, int size) { return self.bite(size); })
-        .Doc("bite");
+        .Doc("bite")
+        .Method("Aim", [](Shark& self) { return self.aim(); });
     lua::Table("Probe")
         .Variable("counter", &counter)
         .Doc("counter")
@@ -100,6 +103,8 @@ TEST_F(BinderTest, MistakesNameTheClassAndMember) {
        "LookAt: got (a table whose y is nan, not a finite number), but takes (Vector3) or"},
       {"object:AddComponent('Whale')", "unknown component \"Whale\""},
       {"shark.bite = function() return {} end shark:Bite(1)", "should return integer, not table"},
+      {"shark.aim = function() return {x = 1, y = 1/0} end shark:Aim()",
+       "a script function should return Vector3, not a table whose y is inf, not a finite number"},
       {"shark.bite = function(n) return shark:Bite(n) end shark:Bite(1)", "100 levels deep"},
       {"Engine.Wait(1)", "only a routine of Engine.StartRoutine can wait"},
       {"Engine.DestroyImmediate(object) shark:Bite(1)", "Shark.Bite: used on a destroyed Shark"},
