@@ -231,7 +231,9 @@ void BindManagers() {
       .Method("LoadVideoClip", &ResourceManager::Load<VideoClip>)
       .Method("LoadText", &ResourceManager::Load<TextAsset>)
       .Method("LoadAssetBundle", &ResourceManager::LoadAssetBundle)
-      .Doc("loads a bundle and its dependencies, or gives the loaded one; nil when there is none")
+      .Doc(
+          "loads a bundle and its dependencies, or gives the loaded one; nil when there is none, with a "
+          "warning that names the nearest bundle")
       .Method("GetAssetBundle", &ResourceManager::GetAssetBundle)
       .Doc("a bundle already loaded; never loads")
       .Method("AddResidentBundleName", &ResourceManager::AddResidentBundleName)

@@ -20,8 +20,10 @@ std::vector<std::string> BundlesIn(const fs::path& folder) {
   return files;
 }
 
-// Once for each bundle name: "load fail" names the bundle, but not the path that it came from.
-void WarnOfNoBundle(std::string_view path, std::string_view assetname, const std::string& bundleName) {
+// Once for each bundle name: "load fail" names the bundle, but neither the load that wanted it nor the
+// bundle that was probably meant. `wanted` is that load's path and asset name, when a typed load asked.
+void WarnOfNoBundle(const std::string& bundleName,
+                    std::optional<std::pair<std::string_view, std::string_view>> wanted) {
   static std::set<std::string> warned;
   if (!warned.insert(bundleName).second) return;
   fs::path installed = Util::DataPath();
@@ -33,10 +35,22 @@ void WarnOfNoBundle(std::string_view path, std::string_view assetname, const std
                            ? fmt::format("the nearest bundle is \"{}\"", *nearest)
                            : "none is near it: a bundle is named after its folder, in lower case and with "
                              "\"_\" for \"/\"";
+  std::string load =
+      wanted ? fmt::format("nothing matches \"{}\", \"{}\": ", wanted->first, wanted->second) : "";
   LogWarning(
-      "ResourceManager: nothing matches \"{}\", \"{}\": there is no bundle \"{}\" in the data folder "
-      "\"{}\" or the package \"{}\"; {}",
-      path, assetname, bundleName, installed.string(), packaged.string(), advice);
+      "ResourceManager: {}there is no bundle \"{}\" in the data folder \"{}\" or the package \"{}\"; {}",
+      load, bundleName, installed.string(), packaged.string(), advice);
+}
+
+// Once in the process: the error of a load outside update mode names the load, but not the remedy.
+void WarnOfFolderMode(const std::optional<std::string>& assetPath) {
+  static bool warned = false;
+  if (std::exchange(warned, true)) return;
+  LogWarning(
+      "ResourceManager: bundles are opened only in update mode (\"UpdateMode\": \"true\" in config.txt, with "
+      "the assets packed into bundles), so its loads give nil; in folder mode, {} finds a loose asset under "
+      "Builtin by its path",
+      assetPath ? fmt::format("Engine.Load(\"{}\")", *assetPath) : "Engine.Load");
 }
 
 }  // namespace
@@ -94,15 +108,27 @@ std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, st
 Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab) {
   if (!AppConst::UpdateMode) {
     LogError("update mode not load {0}, {1}", path, assetname);
+    WarnOfFolderMode(fmt::format("{}/{}", path, assetname));
     return nullptr;
   }
   std::string name = isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
-  Handle<Bundle> bundle = LoadAssetBundle(name);
-  if (!bundle) WarnOfNoBundle(path, assetname, name);
+  Handle<Bundle> bundle = OpenBundle(name);
+  if (!bundle) WarnOfNoBundle(name, std::pair(path, assetname));
   return bundle;
 }
 
 Handle<Bundle> ResourceManager::LoadAssetBundle(const std::string& abname) {
+  Handle<Bundle> bundle = OpenBundle(abname);
+  if (bundle) return bundle;
+  if (AppConst::UpdateMode) {
+    WarnOfNoBundle(abname, std::nullopt);
+  } else {
+    WarnOfFolderMode(std::nullopt);
+  }
+  return nullptr;
+}
+
+Handle<Bundle> ResourceManager::OpenBundle(const std::string& abname) {
   if (Handle<Bundle> cached = GetAssetBundle(abname)) return cached;
   LoadDependencies(abname);
   Handle<Bundle> bundle = LoadBundleNamed(abname);
@@ -116,7 +142,7 @@ void ResourceManager::LoadDependencies(const std::string& abname) {
   loading_.insert(abname);
   ScopeExit loaded([&] { loading_.erase(abname); });
   for (const std::string& dependency : manifest->AllDependencies(abname)) {
-    if (!loading_.contains(dependency)) LoadAssetBundle(dependency);
+    if (!loading_.contains(dependency)) OpenBundle(dependency);
   }
 }
 

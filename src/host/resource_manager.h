@@ -32,6 +32,7 @@ class ResourceManager final : public Manager {
     return std::static_pointer_cast<T>(LoadFromBundle(path, assetname, false, typeid(T)));
   }
 
+  // A name that matches no bundle is warned of once, with the nearest bundle's name.
   Handle<Bundle> LoadAssetBundle(const std::string& abname);
   // Never loads.
   Handle<Bundle> GetAssetBundle(std::string_view bundleName) const;
@@ -53,6 +54,8 @@ class ResourceManager final : public Manager {
   std::shared_ptr<Asset> LoadFromBundle(std::string_view path, std::string_view assetname, bool isPrefab,
                                         const std::type_info& type);
   Handle<Bundle> BundleFor(std::string_view path, std::string_view assetname, bool isPrefab);
+  // LoadAssetBundle without the warning, for the loads that give words of their own.
+  Handle<Bundle> OpenBundle(const std::string& abname);
   void LoadDependencies(const std::string& abname);
   void UnloadAll(Bundle::Assets assets);
 

@@ -38,7 +38,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   PutFile(app / "Builtin/Arts/torn.png", "not a picture");
   std::string output = Run(R"(function Main()
     print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
-    Engine.Load('fish') Engine.Load('Arts/fish', 'Material') Engine.Load('Sea/Deep/nothing')
+    Engine.Load('fish') Engine.Load('Arts/fish', 'AudioClip') Engine.Load('Sea/Deep/nothing')
     print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
   end)");
   const std::string builtin =
@@ -49,13 +49,29 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
       << output;
   EXPECT_THAT(
       output,
-      AllOf(
-          HasSubstr("nil\tnil\tnil\n"), HasSubstr("true\ttrue\n"),
-          HasSubstr("nothing matches \"fish\" " + builtin + "; the nearest asset is \"Arts/fish\""),
-          HasSubstr("no Material matches \"Arts/fish\" " + builtin + "; it is there, but not as a Material"),
-          HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
-          HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
+      AllOf(HasSubstr("nil\tnil\tnil\n"), HasSubstr("true\ttrue\n"),
+            HasSubstr("nothing matches \"fish\" " + builtin + "; the nearest asset is \"Arts/fish\""),
+            HasSubstr("no AudioClip matches \"Arts/fish\" " + builtin +
+                      "; it is there, but not as an AudioClip"),
+            HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
+            HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
+
+  // The resource manager reads bundles only, so in folder mode it gives nil, and says what serves instead.
+  output = Run(R"(function Main()
+    local resources = LuaHelper.GetResourceManager()
+    print(resources:LoadSprite('Arts', 'fish'), resources:LoadPrefab('Prefabs', 'Sea', true),
+          resources:LoadAssetBundle('arts'))
+  end)");
+  EXPECT_THAT(output, AllOf(HasSubstr("update mode not load Arts, fish\n"), HasSubstr("nil\tnil\tnil\n")));
+  EXPECT_EQ(CountOf(output,
+                    "ResourceManager: bundles are opened only in update mode (\"UpdateMode\": "
+                    "\"true\" in config.txt, with the assets packed into bundles), so its loads give "
+                    "nil; in folder mode, Engine.Load(\"Arts/fish\") finds a loose asset under "
+                    "Builtin by its path\n"),
+            1)
+      << output;
+  EXPECT_EQ(CountOf(output, "bundles are opened only in update mode"), 1) << output;
 
   // Packed, the same assets are in bundles that the resource manager opens by name.
   fs::rename(app / "Builtin", folder / "assets");
@@ -63,6 +79,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
     local resources = LuaHelper.GetResourceManager()
     for _ = 1, 2 do
       print(resources:LoadSprite('Arts', 'fsh'), resources:LoadTexture('Art', 'fish'), Engine.Load('Arts/fsh'))
+      print(resources:LoadAssetBundle('artz'))
     end
   end)");
   ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
@@ -89,6 +106,15 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
       << output;
   EXPECT_EQ(CountOf(output, R"(Engine.Load: nothing matches "Arts/fsh" in the bundles "arts", )"), 1)
       << output;
+  // A bundle that a script opens by name, as a first application does.
+  EXPECT_EQ(CountOf(output, "load fail artz\n"), 2) << output;
+  EXPECT_EQ(
+      CountOf(output, fmt::format(R"(ResourceManager: there is no bundle "artz" in the data folder "{}" )"
+                                  R"(or the package "{}"; the nearest bundle is "arts")",
+                                  (user / "StreamingAssets").string(), (app / "StreamingAssets").string())),
+      1)
+      << output;
+  EXPECT_EQ(CountOf(output, "there is no bundle"), 2) << output;
 }
 
 TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {

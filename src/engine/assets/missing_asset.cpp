@@ -12,6 +12,13 @@ std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfi
 
 std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
 
+// "a Sprite", "an AudioClip"
+std::string WithArticle(std::string_view typeName) {
+  bool vowel =
+      !typeName.empty() && std::string_view("AEIOU").find(typeName.front()) != std::string_view::npos;
+  return fmt::format("{} {}", vowel ? "an" : "a", typeName);
+}
+
 // "a", "a and b", "a, b and c"
 std::string Listed(const std::vector<std::string>& items) {
   std::string text;
@@ -64,7 +71,7 @@ void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::
                      });
   std::optional<std::string> nearest = NearestAssetPath(wanted, type, bundles);
   std::string advice =
-      isOtherKind ? fmt::format("it is there, but not as a {}", typeName)
+      isOtherKind ? fmt::format("it is there, but not as {}", WithArticle(typeName))
       : nearest   ? fmt::format("the nearest asset is \"{}\"", *nearest)
                   : "nothing there is near it: open the bundle that holds it first, or check the spelling";
   LogWarning("{}: {} matches \"{}\" in {}; {}", caller, type == typeid(Asset) ? "nothing" : "no " + typeName,
