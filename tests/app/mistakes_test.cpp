@@ -133,6 +133,7 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
 TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one, as in";
   constexpr const char* noLayer = "which no camera's cullingMask includes, so it is not drawn";
+  constexpr const char* noDepth = "units in front of it, so it is not drawn: stand the camera back";
   struct Case {
     const char* main;
     const char* warning;
@@ -145,11 +146,26 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
        "local rock = Engine.SceneObject.New('Rock') rock.layer = 2 rock:AddComponent('MeshRenderer')",
        R"("Rock" has a MeshRenderer on the layer "3D", which no camera's cullingMask includes)"},
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "camera.transform.position = Engine.Vector3(0, 0, -10)"
        "Engine.SceneObject.New('Bubbles'):AddComponent('ParticleSystem')"
        "Engine.StartRoutine(function() Engine.WaitFrame() Engine.Destroy(camera.gameObject) end)",
        R"("Bubbles" has a ParticleSystem, but there is no camera)"},
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
+       R"("Fish" has a SpriteRenderer 0 units in front of the camera "Camera", which draws only from 0.3 to )"
+       "1000 units in front of it, so it is not drawn: stand the camera back"},
+      {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "camera.transform.position = Engine.Vector3(0, 0, -10) camera.farClipPlane = 100 "
+       "Engine.SceneObject.New('Far').transform.position = Engine.Vector3(0, 0, 200)"
+       "Engine.SceneObject.New('Reef', "
+       "Engine.SceneObject.Find('Far').transform):AddComponent('MeshRenderer')",
+       R"("Reef" has a MeshRenderer 210 units in front of the camera "Camera", which draws only from 0.3 to 100)"},
+      {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "camera.transform.position = Engine.Vector3(0, 0, -10)"
+       "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')"
+       "local pooled = Engine.SceneObject.New('Pooled') pooled.transform.position = Engine.Vector3(10000, "
+       "10000, 0)"
+       "pooled:AddComponent('SpriteRenderer')",
        nullptr},
       {"local canvas = Engine.SceneObject.New('Canvas'):AddComponent('Canvas')"
        "Engine.SceneObject.New('Panel', canvas.transform):AddComponent('Image')"
@@ -159,11 +175,12 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   for (const Case& each : cases) {
     std::string output = Run(fmt::format("function Main() {} end", each.main));
     if (!each.warning) {
-      EXPECT_THAT(output, Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer)))) << each.main;
+      EXPECT_THAT(output, Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer), HasSubstr(noDepth))))
+          << each.main;
       continue;
     }
     EXPECT_EQ(CountOf(output, each.warning), 1) << output;
-    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer), 1) << output;
+    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth), 1) << output;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/unseen_renderers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -16,10 +17,14 @@ struct CameraView {
   bool operator==(const CameraView&) const = default;
 };
 
+// Why no camera draws a renderer. A renderer that is merely off to the side is left alone: fish swim in
+// from there, and pools keep their objects far out.
+enum class Unseen { No, NoCamera, Layer, Depth };
+constexpr size_t causes = 4;
+
 std::vector<CameraView> lastCameras;
 uint64_t checkedUpTo = 0;
-bool warnedOfNoCamera = false;
-bool warnedOfLayer = false;
+std::array<bool, causes> warned{};
 
 std::vector<CameraView> ViewsOf(const std::vector<Camera*>& cameras) {
   std::vector<CameraView> views;
@@ -27,21 +32,45 @@ std::vector<CameraView> ViewsOf(const std::vector<Camera*>& cameras) {
   return views;
 }
 
-// Asks the drawables themselves, as drawing does: a canvas is left out, since one that a camera does not
-// show is an overlay or is drawn by the canvas above it.
-bool IsUnseen(const Drawable& drawable, const std::vector<Camera*>& cameras) {
-  if (!dynamic_cast<const Renderer*>(&drawable) || drawable.IsSeenBy(nullptr)) return false;
-  return std::ranges::none_of(cameras, [&](const Camera* camera) { return drawable.IsSeenBy(camera); });
+bool IsInDepth(const Camera& camera, Vector3 position) {
+  float distance = camera.WorldToViewportPoint(position).z;
+  return distance >= camera.nearClipPlane && distance <= camera.farClipPlane;
 }
 
-void Warn(const Drawable& renderer, bool noCamera) {
+// Asks the drawables themselves, as drawing does: a canvas is left out, since one that a camera does not
+// show is an overlay or is drawn by the canvas above it.
+Unseen CauseOf(const Drawable& drawable, const std::vector<Camera*>& cameras) {
+  if (!dynamic_cast<const Renderer*>(&drawable) || drawable.IsSeenBy(nullptr)) return Unseen::No;
+  if (cameras.empty()) return Unseen::NoCamera;
+  std::vector<const Camera*> seers;
+  std::ranges::copy_if(cameras, std::back_inserter(seers),
+                       [&](const Camera* camera) { return drawable.IsSeenBy(camera); });
+  if (seers.empty()) return Unseen::Layer;
+  Vector3 position = drawable.GetTransform().Position();
+  bool inDepth =
+      std::ranges::any_of(seers, [&](const Camera* camera) { return IsInDepth(*camera, position); });
+  return inDepth ? Unseen::No : Unseen::Depth;
+}
+
+void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& cameras) {
   std::string_view name = renderer.Owner().Name();
   std::string type = ShortTypeName(typeid(renderer));
-  if (noCamera) {
+  if (cause == Unseen::NoCamera) {
     return LogWarning(
         "\"{}\" has a {}, but there is no camera, so nothing of the world is drawn: add one, as in "
         "Engine.SceneObject.New(\"Camera\"):AddComponent(\"Camera\")",
         name, type);
+  }
+  if (cause == Unseen::Depth) {
+    const Camera& camera =
+        **std::ranges::find_if(cameras, [&](const Camera* each) { return renderer.IsSeenBy(each); });
+    return LogWarning(
+        "\"{}\" has a {} {} units in front of the camera \"{}\", which draws only from {} to {} units in "
+        "front "
+        "of it, so it is not drawn: stand the camera back from what it looks at along its z axis, as in "
+        "camera.transform.position = Engine.Vector3(0, 0, -10)",
+        name, type, camera.WorldToViewportPoint(renderer.GetTransform().Position()).z, camera.Owner().Name(),
+        camera.nearClipPlane, camera.farClipPlane);
   }
   int layer = renderer.Owner().Layer();
   std::string layerName(LayerName(layer));
@@ -55,7 +84,7 @@ void Warn(const Drawable& renderer, bool noCamera) {
 }  // namespace
 
 void WarnOfUnseenRenderers() {
-  if (warnedOfNoCamera && warnedOfLayer) return;
+  if (std::ranges::count(warned, true) == causes - 1) return;
   std::vector<Camera*> cameras = Camera::All();
   std::vector<CameraView> views = ViewsOf(cameras);
   bool camerasChanged = std::exchange(lastCameras, views) != views;
@@ -63,17 +92,17 @@ void WarnOfUnseenRenderers() {
   uint64_t checked =
       std::exchange(checkedUpTo, drawables.empty() ? checkedUpTo : drawables.back()->EnableNumber());
 
-  bool& warned = cameras.empty() ? warnedOfNoCamera : warnedOfLayer;
-  if (warned) return;
   // The newest are at the end; the oldest of those unseen is named, being most likely the first made.
-  const Drawable* unseen = nullptr;
+  std::array<const Drawable*, causes> unseen{};
   for (auto each = drawables.rbegin(); each != drawables.rend(); ++each) {
     if (!camerasChanged && (*each)->EnableNumber() <= checked) break;
-    if (IsUnseen(**each, cameras)) unseen = *each;
+    Unseen cause = CauseOf(**each, cameras);
+    if (!warned[size_t(cause)]) unseen[size_t(cause)] = *each;
   }
-  if (unseen) {
-    warned = true;
-    Warn(*unseen, cameras.empty());
+  for (size_t cause = size_t(Unseen::NoCamera); cause < causes; ++cause) {
+    if (!unseen[cause]) continue;
+    warned[cause] = true;
+    Warn(*unseen[cause], Unseen(cause), cameras);
   }
 }
 
