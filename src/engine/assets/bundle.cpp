@@ -13,8 +13,6 @@ std::vector<std::shared_ptr<Bundle>> openBundles;
 std::shared_ptr<Bundle> builtin;
 fs::path builtinFolder;
 
-std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-
 // Nothing when the type takes no file of that name. The empty extension takes any, with nothing removed.
 std::optional<std::string_view> WithoutExtension(std::string_view path, const AssetType& type) {
   std::string lower = ToLower(path);

@@ -9,6 +9,9 @@
 
 namespace fenmo {
 
+// The part of an asset path after its last "/", by which a load may also name it.
+inline std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 // A set of asset files, and the assets that have been loaded from them. It stays open until Unload.
 // Names are matched without regard to case, with or without their extension. Main thread only.
 class Bundle final : public Object {

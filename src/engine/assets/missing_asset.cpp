@@ -8,8 +8,6 @@
 namespace fenmo {
 namespace {
 
-std::string_view FileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-
 std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
 
 // "a Sprite", "an AudioClip"
