@@ -118,8 +118,8 @@ void BindFlows() {
       .Doc("a routine that copies a file by URL to a path")
       .Method("RequestStopServerState", &GameManager::RequestStopServerState)
       .Doc(
-          "asks for a stop notice and shows it; in update mode the start-up begins with it, and it leads on "
-          "to RequestUpdateUrl")
+          "asks for a stop notice and shows it, then leads on to RequestUpdateUrl; in update mode with "
+          "UpdateCheck the start-up calls it after the first-start copy")
       .Method("RequestUpdateUrl", &GameManager::RequestUpdateUrl)
       .Doc("runs the version check and hot update; it leads on to OnInitialize")
       .Method("CheckUpdate", &GameManager::CheckUpdate)
@@ -140,7 +140,8 @@ void BindFlows() {
           "The component of the loading scene: it brings the modules of AsynLoadSceneGlobe.hotres up to "
           "date, then loads the next scene and holds its activation until the scripts release it, telling "
           "LoadingCtrl and LoadingView of each stage.")
-      .Field("loadingSlider", &AsynLoadScene::loadingSlider);
+      .Field("loadingSlider", &AsynLoadScene::loadingSlider)
+      .Doc("shows the progress of the present stage, if the template sets one");
 
   lua::Table("AsynLoadSceneGlobe")
       .Doc("How the scripts direct the loading scene.")

@@ -45,12 +45,17 @@ void BindAppConst() {
       .Variable("BundleDataName", &AppConst::BundleDataName)
       .Doc("the combined resource file that the hot-resource download fetches")
       .Variable("LuaByteMode", &AppConst::LuaByteMode)
+      .Doc("for the scripts; the host does not read it")
       .Variable("TimerInterval", &AppConst::TimerInterval)
+      .Doc("the seconds between the TimerManager's ticks from its start")
       .Variable("binKey", &AppConst::binKey)
       .Doc("the text that opens every bundle's header")
       .Variable("EncryptExtName", &AppConst::EncryptExtName)
+      .Doc("for the scripts; the host does not read it")
       .Variable("AppName", &AppConst::AppName)
+      .Doc("the window's title")
       .Variable("LuaTempDir", &AppConst::LuaTempDir)
+      .Doc("for the scripts; the host does not read it")
       .Variable("AssetDir", &AppConst::AssetDir)
       .Doc("the name of the bundle manifest, and of the data folder in update mode")
       .Variable("ZipDirName", &AppConst::ZipDirName)
@@ -68,6 +73,7 @@ void BindAppConst() {
       .Variable("LuaBundleFile", &AppConst::LuaBundleFile)
       .Doc("the list of Lua bundles, in the first Lua bundle")
       .Variable("MemoryBundleFile", &AppConst::MemoryBundleFile)
+      .Doc("for the scripts; the host does not read it")
       .Variable("HotresVersionNum", &AppConst::HotresVersionNum)
       .Doc("the installed update tag's name")
       .Variable("UpdateMode", &AppConst::UpdateMode)
@@ -77,17 +83,25 @@ void BindAppConst() {
       .Variable("LuaBundleMode", &AppConst::LuaBundleMode)
       .Doc("from config.txt: read the scripts from Lua bundles rather than folders")
       .Variable("Visitor", &AppConst::Visitor)
+      .Doc("from config.txt or the stored override, for the scripts; the host does not read it")
       .Variable("GM", &AppConst::GM)
+      .Doc("from config.txt or the stored override, for the scripts; the host does not read it")
       .Variable("Demo", &AppConst::Demo)
       .Doc("silences the formatted log")
       .Variable("Language", &AppConst::Language)
+      .Doc(
+          "the number of the version check's language, 1 to 5, unless the encrypted stored setting "
+          "\"login_language\" gives one; any other counts as 1")
       .Variable("IsLanguage", &AppConst::IsLanguage)
+      .Doc("from config.txt, for the scripts; the host does not read it")
       .Variable("isReleaseEnvironment", &AppConst::isReleaseEnvironment)
       .Doc("outside it, a start-up failure is shown in the window")
       .Variable("ExcuteEnvironment", &AppConst::ExcuteEnvironment)
+      .Doc("from config.txt, for the scripts; the host does not read it")
       .Variable("Environment", &AppConst::Environment)
       .Doc("\"PROD\" silences the formatted log and the per-file debug lines")
       .Variable("VersionFlag", &AppConst::VersionFlag)
+      .Doc("with Version, makes AppVersion")
       .Variable("UpdateUrl", &AppConst::UpdateUrl)
       .Doc("the version service, for the version check")
       .Variable("CheckStopServerUrl", &AppConst::CheckStopServerUrl)
@@ -97,22 +111,27 @@ void BindAppConst() {
       .Variable("EnableInstallApk", &AppConst::EnableInstallApk)
       .Doc("lets an Android build install a new application rather than only tell of it")
       .Variable("Channel", &AppConst::Channel)
-      .Doc("sent to the version service and the telemetry")
+      .Doc("sent to the telemetry, and to the version service unless UpdateChannel is set")
       .Variable("UpdateChannel", &AppConst::UpdateChannel)
+      .Doc("sent to the version service in place of Channel when it is not empty")
       .Variable("ChannelCode", &AppConst::ChannelCode)
       .Doc("from config.txt or the Android activity; decides the first-start copy on the PC build")
       .Variable("GameIp", &AppConst::GameIp)
-      .Doc("the game server's address")
+      .Doc(
+          "the game server's address, from config.txt or the stored override; the host connects to "
+          "SocketAddress instead")
       .Variable("GamePort", &AppConst::GamePort)
+      .Doc("the game server's port, beside GameIp; the host connects to SocketPort instead")
       .Variable("WebIp", &AppConst::WebIp)
       .Doc("the telemetry server's address")
       .Variable("WebPort", &AppConst::WebPort)
+      .Doc("from config.txt or the stored override; the telemetry poster does not read it")
       .Variable("Version", &AppConst::Version)
       .Doc("with VersionFlag, makes AppVersion")
       .Variable("SocketPort", &AppConst::SocketPort)
-      .Doc("for the scripts; the host does not read it")
+      .Doc("the port that NetworkManager:SendConnect connects to; set by the scripts")
       .Variable("SocketAddress", &AppConst::SocketAddress)
-      .Doc("for the scripts; the host does not read it")
+      .Doc("the address that NetworkManager:SendConnect connects to; set by the scripts")
       .Variable("showAssertDialog", &AppConst::showAssertDialog)
       .Doc("shows every logged error and assertion in a dialog")
       .Variable("isDotBeforeLogin", &AppConst::isDotBeforeLogin)
@@ -126,6 +145,7 @@ void BindAppConst() {
       .Variable("updateType", &AppConst::updateType)
       .Doc("for the scripts; the host does not read it")
       .Variable("ReferenceChannel", &AppConst::ReferenceChannel)
+      .Doc("from config.txt, for the scripts; the host does not read it")
       .StaticProperty(
           "UseDownloadType", [] { return AppConst::UseDownloadType; },
           [](int any) { AppConst::UseDownloadType = DownloadType{any}; })
@@ -162,9 +182,9 @@ void BindManagers() {
       .Doc("runs a script from the script folders or the Lua bundles and returns its results")
       .Method("CallFunction", [](LuaManager& self, Name name) { self.CallFunction(name); })
       .Doc(
-          "calls a global function such as Game.Start; a missing one is logged and skipped; with a single "
-          "argument it gives nothing and a missing function is an error in the log; with a list or several "
-          "arguments it gives all the results, or nil when the function is missing")
+          "calls a global function, such as Game.Start, with no argument, one, a list or several; a missing "
+          "one is logged, as an error when there is one argument, and skipped. With a list or several "
+          "arguments it gives the results as a list, or nil when the function is missing")
       .Method("CallFunction", &LuaManager::CallFunctionWithList)
       .Method("CallFunction",
               [](LuaManager& self, Name name, const lua::Value& value) { self.CallFunction(name, value); })
@@ -206,24 +226,28 @@ void BindManagers() {
       .Method("LoadAll", &SoundManager::LoadAll)
       .Doc("loads the audio data of every clip that is on a source")
       .Method("StopAll", &SoundManager::StopAll)
-      .Doc("unloads it, and takes the clips off");
+      .Doc("unloads the audio data of every clip that is on a source, and takes the clips off");
 
   lua::Class<ResourceManager, Manager>("Tarnwick.ResourceManager")
       .Doc(
           "Loads bundles by name with their dependencies, keeps them, and loads assets out of them. Bundles "
-          "are for update mode: without it every load gives nil.")
+          "are for update mode: without it every asset load logs a line and gives nil.")
       .Method("InitStartUp", &ResourceManager::InitStartUp)
-      .Doc("reads the bundle manifest; the start-up calls it")
+      .Doc("reads the bundle manifest in update mode; the start-up calls it before the scripts run")
       .Method("UpdateMainifest", &ResourceManager::UpdateMainifest)
       .Doc(
-          "reads the bundle manifest again, from the data folder or else the packaged one; a failure is "
-          "logged")
+          "reads the bundle manifest again in update mode, from the data folder or else the packaged one; a "
+          "failure is logged. The start-up calls it before Main.lua runs")
       .Method("Initialize", &ResourceManager::Initialize)
       .Doc("does nothing: the manifest needs no setting up")
       .Method("LoadAsset", &ResourceManager::LoadAsset)
-      .Doc("the asset of that name from the bundle of the folder path; nil when either is missing")
+      .Doc(
+          "the asset of that name from the bundle of the folder path; nil, with a warning, when either is "
+          "missing")
       .Method("LoadPrefab", &ResourceManager::LoadPrefab)
-      .Doc("with isPrefab, from a bundle of the template's own; nil when it is missing")
+      .Doc(
+          "LoadAsset, for a template; with isPrefab, from the template's own bundle, named after folder and "
+          "name")
       .Method("LoadSprite", &ResourceManager::LoadSprite)
       .Method("LoadTexture", &ResourceManager::Load<Texture>)
       .Method("LoadAudioClip", &ResourceManager::Load<AudioClip>)
@@ -239,6 +263,7 @@ void BindManagers() {
       .Method("AddResidentBundleName", &ResourceManager::AddResidentBundleName)
       .Doc("a mark for the scripts' own use; unloading ignores it")
       .Method("RemoveResidetBundleName", &ResourceManager::RemoveResidetBundleName)
+      .Doc("takes the mark of AddResidentBundleName off; nil or an empty name is logged")
       .Method("UnLoad", &ResourceManager::UnLoad)
       .Doc("unloads the bundle, but keeps its assets that are in use")
       .Method("Clear", &ResourceManager::Clear)
@@ -249,7 +274,7 @@ void BindManagers() {
   lua::Table("Tarnwick.ThreadManager")
       .Doc("The worker limits, as advice for scripts that size parallel work.")
       .Function("Init", &ThreadManager::Init)
-      .Doc("sets both limits from the size of the worker pool, kept within 2 to 10")
+      .Doc("sets both limits from the size of the worker pool, kept within 2 to 10; the start-up calls it")
       .StaticProperty("MaxWorkerThreads", [] { return ThreadManager::MaxWorkerThreads; })
       .StaticProperty("MaxCompletionPortThreads", [] { return ThreadManager::MaxCompletionPortThreads; });
 
@@ -318,20 +343,20 @@ void BindScriptDrivenComponents() {
       .Doc("removes all of the button's listeners, whoever added them")
       .Method("ClearClick", &LuaBehaviour::ClearClick)
       .Doc(
-          "silences the bindings of AddClick and the other listeners, for each object name the one bound "
-          "last; destruction does it too")
+          "silences the bindings of AddClick, AddSliderListener, AddToggleListener and "
+          "AddInputFieldEndEditorListener, for each object name the one bound last; destruction does it too")
       .Method("AddSliderListener", &LuaBehaviour::AddSliderListener)
       .Doc("calls function(slider) when the value changes")
       .Method("AddToggleListener", &LuaBehaviour::AddToggleListener)
-      .Doc("calls function(toggle, isOn)")
+      .Doc("calls function(toggle, isOn) when the toggle changes")
       .Method("AddInputFieldEndEditorListener", &LuaBehaviour::AddInputFieldEndEditorListener)
       .Doc("calls function(object, text) when editing ends")
       .Method("AddSliderChange", &LuaBehaviour::AddSliderChange)
-      .Doc("calls function(object, value)")
+      .Doc("calls function(object, value) when the slider's value changes")
       .Method("AddValueChange", &LuaBehaviour::AddValueChange)
       .Doc("calls function(object, normalized position) when a scroll view moves")
       .Method("ClearValueChange", &LuaBehaviour::ClearValueChange)
-      .Doc("silences those two kinds, which destruction does not")
+      .Doc("silences the bindings of AddSliderChange and AddValueChange, which destruction does not")
       .Method("OnTweenAnimCall", &LuaBehaviour::OnTweenAnimCall)
       .Doc("calls the module's OnTweenAnimCall(message)");
 
@@ -354,11 +379,17 @@ void BindScriptDrivenComponents() {
       .Field("onRectTransformDimensionsChange", &PlexaEventListener::onRectTransformDimensionsChange)
       .Doc("called when its rectangle changes size")
       .Field("onBeforeTransformParentChanged", &PlexaEventListener::onBeforeTransformParentChanged)
+      .Doc("called before its object is given another parent")
       .Field("onTransformParentChanged", &PlexaEventListener::onTransformParentChanged)
+      .Doc("called after its object has been given another parent")
       .Field("onDidApplyAnimationProperties", &PlexaEventListener::onDidApplyAnimationProperties)
       .Doc("called after an animator has changed its fields")
       .Field("onCanvasGroupChanged", &PlexaEventListener::onCanvasGroupChanged)
-      .Field("onCanvasHierarchyChanged", &PlexaEventListener::onCanvasHierarchyChanged);
+      .Doc("called when a canvas group on or above its object is enabled, disabled or changed")
+      .Field("onCanvasHierarchyChanged", &PlexaEventListener::onCanvasHierarchyChanged)
+      .Doc(
+          "called when a canvas on or above its object is enabled or disabled, or begins or ceases to sort "
+          "on its own");
 
   lua::Class<LuaSerialize>("LuaSerialize")
       .Doc("One named value that a template carries for the scripts.")
@@ -378,8 +409,9 @@ void BindScriptDrivenComponents() {
 }
 
 void BindUtil() {
-  lua::Enum<DEVICE_NAME>("DEVICE_NAME", "The device's make, as Main records it.");
-  lua::Enum<DEVICE_TYPE>("DEVICE_TYPE", "The device's kind, as Main records it: always ANDROID.");
+  lua::Enum<DEVICE_NAME>("DEVICE_NAME", "The device's make, as the host records it at start-up.");
+  lua::Enum<DEVICE_TYPE>("DEVICE_TYPE",
+                         "The device's kind, as the host records it at start-up: always ANDROID.");
 
   lua::Table("Tarnwick.Util")
       .Doc("The host's shortcuts for scripts: see the utilities page for its families.")
@@ -483,11 +515,11 @@ void BindUtil() {
       .Function("GetStreamingAssetUrl", &Util::GetStreamingAssetUrl)
       .Doc("the packaged data folder, followed by \"/\"")
       .Function("SetDeviceInformation", &Util::SetDeviceInformation)
-      .Doc("records the device's make and kind; Main calls it")
+      .Doc("records the device's make and kind; the host calls it at start-up, before Main.lua runs")
       .Function("GetDeviceName", &Util::GetDeviceName)
-      .Doc("OTHERS until SetDeviceInformation")
+      .Doc("as SetDeviceInformation last recorded it: from start-up, XIAOMI on such a device, else OTHERS")
       .Function("GetDeviceType", &Util::GetDeviceType)
-      .Doc("OTHERS until SetDeviceInformation")
+      .Doc("as SetDeviceInformation last recorded it: from start-up, ANDROID")
       .Function("ClearMemory", &Util::ClearMemory)
       .Doc("runs a full Lua collection, then has the open bundles let go of the assets that nothing holds")
       .Function("AddGMEasterEgg", &Util::AddGMEasterEgg)

@@ -96,10 +96,10 @@ void BindPlatformServices() {
           "dropped")
       .Function("GameDotWithCB", &Util::GameDotWithCB)
       .Doc(
-          "the same, and calls the function once the request has ended, whatever its outcome, or at once "
+          "GameDot, and calls the function once the request has ended, whatever its outcome, or at once "
           "when the poster is off")
       .Function("CorGameDot", &Util::CorGameDot)
-      .Doc("the same as a routine to wait for, posted even without isGameDotEnable");
+      .Doc("GameDot, as a routine to wait for, posted even without isGameDotEnable");
 
   lua::Class<NativeBridge, Component>("Tarnwick.NativeBridge")
       .Doc(
@@ -111,6 +111,7 @@ void BindPlatformServices() {
       .Doc("does nothing: the activity sets its SDKs up by itself")
       .Method("GetDeviceId", &NativeBridge::GetDeviceId)
       .Method("GetIMEI", &NativeBridge::GetIMEI)
+      .Doc("of the SIM slot of that number")
       .Method("GetMEID", &NativeBridge::GetMEID)
       .Method("GetInstallSource", &NativeBridge::GetInstallSource)
       .Method("GetLanguage", &NativeBridge::GetLanguage)

@@ -74,6 +74,7 @@ void BindLibrary() {
       .Variable("screenRatio", &PathMgr::screenRatio)
       .Doc("while a file is read, the larger of the two ratios stretches its own axis")
       .Variable("isStretchPath", &PathMgr::isStretchPath)
+      .Doc("whether a path file's waypoints are stretched by screenRatio as it is read; on at first")
       .Property("IsInit", &PathMgr::IsInit)
       .Doc("whether InitData has read the game's path file to its end")
       .Method("InitData", &PathMgr::InitData)

@@ -57,6 +57,7 @@ void BindUpdate() {
       .Function("ParseVersion", &UpdateManager::ParseVersion)
       .Doc("reads a binary file list whose packages lie under the URL; an error when it is damaged")
       .Field("hotresUpdateUrl", &UpdateManager::hotresUpdateUrl)
+      .Doc("the server folder of the packages, as the version check last gave it; the downloads read it")
       .Field("percent", &UpdateManager::percent)
       .Doc("the download's progress, from 0 to 1")
       .Field("description", &UpdateManager::description)
@@ -68,12 +69,13 @@ void BindUpdate() {
       .Method("UpdateVersion", &UpdateManager::UpdateVersion)
       .Doc(
           "records the server's base packages, and those of the modules in the mask, as installed; an error, "
-          "changing nothing, when the list cannot be written")
+          "changing nothing, when the list cannot be written, and a logged line without the two file lists")
       .Method("Complete", &UpdateManager::Complete)
-      .Doc("the same, with a line in the log")
+      .Doc("UpdateVersion, after a line in the log")
       .Method("InsertUpdateBundle", &UpdateManager::InsertUpdateBundle)
       .Doc("adds a pending module package")
       .Method("ClearUpdateFiles", &UpdateManager::ClearUpdateFiles)
+      .Doc("forgets every pending module package")
       .Method("NeedUpdate", &UpdateManager::NeedUpdate)
       .Doc("whether packages of the modules in the mask are pending")
       .Method("GetModuleFileEntity", &UpdateManager::GetModuleFileEntity)
