@@ -434,12 +434,15 @@ void BindUtil() {
       .Function("BuildString", Pick<Name, MaybeText, MaybeText>(&Util::BuildString))
       .Function("Int", &Util::Int)
       .Doc(
-          "from a number (rounded, ties to even), a numeric text or a boolean; nil is 0; anything else, and "
-          "a value beyond 32 bits, is an error")
+          "from a number (rounded, ties to even), the text of a whole number or a boolean; nil is 0; "
+          "anything "
+          "else, and a value beyond 32 bits, is an error")
       .Function("Long", &Util::Long)
       .Doc("Int, in 64 bits")
       .Function("Float", &Util::Float)
-      .Doc("Int's conversion, as a number rounded to two decimals")
+      .Doc(
+          "from a number, a numeric text or a boolean, rounded to two decimals; nil is 0, and anything else "
+          "is an error")
       .Function("Random", &RandomInt)
       .Doc(
           "(min, max): with whole numbers, from min up to but without max (min when they are equal); "

@@ -55,8 +55,7 @@ void BindGameConnection() {
           "The scripts' handle on the game connection. It passes their calls to its transport, ignoring them "
           "while there is none, and once a frame hands the queued events, at most 2,000 of them, to "
           "Network.OnSocket(code, buffer): 101 connected, 102 failed or closed, 103 closed by the server, "
-          "104 a "
-          "message.")
+          "104 a message.")
       .Function("AddEvent", &NetworkManager::AddEvent)
       .Doc("queues an event for Network.OnSocket; any thread")
       .Method("OnInit", &NetworkManager::OnInit)
@@ -64,9 +63,11 @@ void BindGameConnection() {
       .Method("InitNet", &NetworkManager::InitNet)
       .Doc("makes the transport: 1 a SocketClient, else a NetworkClient; the one it replaces is not closed")
       .Method("SetDesEncryptFun", &NetworkManager::SetDesEncryptFun)
-      .Doc("enciphers and deciphers frames with the session key of UEncrypt.SetDesKey")
+      .Doc(
+          "NetworkClient only: enciphers and deciphers frames with the session key, which "
+          "UEncrypt.SetDesKey must have set before the next frame; a SocketClient logs an error")
       .Method("ClearEncryptFun", &NetworkManager::ClearEncryptFun)
-      .Doc("sends and reads frames plain again")
+      .Doc("NetworkClient only: sends and reads frames plain again; a SocketClient logs an error")
       .Method("SetRecvMaxSize", &NetworkManager::SetRecvMaxSize)
       .Doc("the most bytes read at a time; an error below 1")
       .Method("SendConnect", &NetworkManager::SendConnect)

@@ -64,8 +64,8 @@ void BindCore() {
           "routines")
       .Function("OnFixedStep", &Listen<&State::onFixedStep>)
       .Doc(
-          "calls the function with Time.fixedStep for each fixed step of scaled time that is due, before the "
-          "frame's other work");
+          "calls the function with Time.fixedStep for each fixed step of scaled time that is due, after the "
+          "frame's input and before its OnFrame functions");
 
   Table("Engine.Time")
       .Doc(
