@@ -53,6 +53,23 @@ Handle<Bundle> LoadBundleNamed(std::string_view name) {
 
 std::string BundleNameOf(std::string_view assetPath) { return ToLower(ReplaceAll(assetPath, "/", "_")); }
 
+std::optional<std::string> ClosedBundleFor(std::string_view assetPath) {
+  if (!AppConst::UpdateMode) return std::nullopt;
+  size_t slash = assetPath.rfind('/');
+  std::vector<std::string> names = {BundleNameOf(assetPath)};
+  if (slash != std::string_view::npos) names.push_back(BundleNameOf(assetPath.substr(0, slash)));
+  for (const std::string& name : names) {
+    bool isOpen =
+        std::ranges::any_of(Bundle::AllOpen(), [&](const Bundle* bundle) { return bundle->Name() == name; });
+    if (isOpen) continue;
+    for (const fs::path& folder : {Util::DataPath(), Platform().StreamingAssetsPath()}) {
+      std::optional<fs::path> file = ResolveUnder(folder, name);
+      if (file && FileExists(*file)) return name;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string LuaBundleNameOf(std::string_view folder) {
   return folder.empty() ? AppConst::InitLuaBundle : "lua_" + BundleNameOf(folder);
 }

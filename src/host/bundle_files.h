@@ -28,6 +28,10 @@ Handle<Bundle> LoadBundleNamed(std::string_view name);
 // "Arts/Fish" is in the bundle "arts_fish".
 std::string BundleNameOf(std::string_view assetPath);
 
+// In update mode, the bundle in the data folder or the package that is not open and that would hold the
+// asset at that path: the one of its folder, or for a template the one of its own.
+std::optional<std::string> ClosedBundleFor(std::string_view assetPath);
+
 // The bundle of the scripts in a folder of the script tree, which is empty for the top level.
 std::string LuaBundleNameOf(std::string_view folder);
 

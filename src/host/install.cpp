@@ -1,7 +1,9 @@
 #include "host/install.h"
 
+#include "engine/assets/missing_asset.h"
 #include "host/app_view.h"
 #include "host/assert_dialog.h"
+#include "host/bundle_files.h"
 #include "host/debug_tools.h"
 #include "host/lua_behaviour.h"
 #include "host/lua_manager.h"
@@ -21,6 +23,7 @@ void InstallHost() {
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
   RegisterComponents<AssertDialog, DebugTools, StartUpFailure>();
   RegisterComponents<LuaBehaviour, PlexaEventListener, SerializeListComp>();
+  SetClosedBundleFinder(ClosedBundleFor);
 }
 
 }  // namespace fenmo

@@ -77,6 +77,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   fs::rename(app / "Builtin", folder / "assets");
   PutFile(folder / "lua/Main.lua", R"(function Main()
     local resources = LuaHelper.GetResourceManager()
+    print(Engine.Load('Arts/fish', 'Sprite'))
     for _ = 1, 2 do
       print(resources:LoadSprite('Arts', 'fsh'), resources:LoadTexture('Art', 'fish'), Engine.Load('Arts/fsh'))
       print(resources:LoadAssetBundle('artz'))
@@ -106,6 +107,15 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
       << output;
   EXPECT_EQ(CountOf(output, R"(Engine.Load: nothing matches "Arts/fsh" in the bundles "arts", )"), 1)
       << output;
+  // The bundle that holds it is there, but not yet open.
+  EXPECT_EQ(CountOf(output,
+                    "Engine.Load: no Sprite matches \"Arts/fish\" in the bundles \"lua\" and "
+                    "\"StreamingAssets\", and Builtin"),
+            1)
+      << output;
+  EXPECT_THAT(output,
+              HasSubstr("; the bundle \"arts\", which would hold it, is not open: open it first, as in "
+                        "LuaHelper.GetResourceManager():LoadAssetBundle(\"arts\")\n"));
   // A bundle that a script opens by name, as a first application does.
   EXPECT_EQ(CountOf(output, "load fail artz\n"), 2) << output;
   EXPECT_EQ(

@@ -8,6 +8,8 @@
 namespace fenmo {
 namespace {
 
+ClosedBundleFinder closedBundleFinder;
+
 std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
 
 // "a Sprite", "an AudioClip"
@@ -27,6 +29,8 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+void SetClosedBundleFinder(ClosedBundleFinder finder) { closedBundleFinder = std::move(finder); }
 
 std::optional<std::string> NearestAssetPath(std::string_view wanted, const std::type_info& type,
                                             std::span<Bundle* const> bundles) {
@@ -67,11 +71,16 @@ void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::
   bool isOtherKind = type != typeid(Asset) && std::ranges::any_of(bundles, [&](const Bundle* bundle) {
                        return bundle->HasPath(wanted, typeid(Asset));
                      });
+  std::optional<std::string> closed = closedBundleFinder ? closedBundleFinder(wanted) : std::nullopt;
   std::optional<std::string> nearest = NearestAssetPath(wanted, type, bundles);
   std::string advice =
       isOtherKind ? fmt::format("it is there, but not as {}", WithArticle(typeName))
-      : nearest   ? fmt::format("the nearest asset is \"{}\"", *nearest)
-                  : "nothing there is near it: open the bundle that holds it first, or check the spelling";
+      : closed    ? fmt::format(
+                        "the bundle \"{0}\", which would hold it, is not open: open it first, as in "
+                           "LuaHelper.GetResourceManager():LoadAssetBundle(\"{0}\")",
+                        *closed)
+      : nearest ? fmt::format("the nearest asset is \"{}\"", *nearest)
+                : "nothing there is near it: open the bundle that holds it first, or check the spelling";
   LogWarning("{}: {} matches \"{}\" in {}; {}", caller, type == typeid(Asset) ? "nothing" : "no " + typeName,
              wanted, DescribePlaces(bundles), advice);
 }

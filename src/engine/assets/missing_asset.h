@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/assets/bundle.h"
@@ -15,6 +16,11 @@ std::optional<std::string> NearestAssetPath(std::string_view wanted, const std::
 
 // "the bundles "arts" and "room", and Builtin (the folder "…/Builtin" and the program's own)"
 std::string DescribePlaces(std::span<Bundle* const> bundles);
+
+// Names a bundle that is not open and that would hold the asset path by the way bundles are named, or
+// nothing. Set by the layer that knows where bundle files lie.
+using ClosedBundleFinder = std::function<std::optional<std::string>(std::string_view assetPath)>;
+void SetClosedBundleFinder(ClosedBundleFinder finder);
 
 // Warns that `caller` found no asset of `type` at `wanted` in `bundles`, naming them and the nearest
 // asset path. Once in the process for each caller and path, whatever the case.
