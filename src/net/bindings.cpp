@@ -31,7 +31,7 @@ void BindGameConnection() {
       .Method("WriteBuffer", &ByteBuffer::WriteBuffer)
       .Doc("the same as WriteBytes")
       .Method("ReadByte", &ByteBuffer::ReadByte)
-      .Doc("too few bytes left are an error, and are consumed; so for every number")
+      .Doc("an error when too few bytes are left, which are consumed all the same; so for every number")
       .Method("ReadShort", &ByteBuffer::ReadShort)
       .Method("ReadInt", &ByteBuffer::ReadInt)
       .Method("ReadLong", &ByteBuffer::ReadLong)

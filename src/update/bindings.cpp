@@ -96,7 +96,10 @@ void BindUpdate() {
                    std::optional<bool> stay) {
                   Abonormal::Show(text, std::move(confirm), std::move(cancel), stay.value_or(false));
                 })
-      .Doc("two buttons, or a single one without a cancel function; with stay, confirming leaves it open")
+      .Doc(
+          "(text, confirm, cancel, stay): two buttons, or a single one without a cancel function; with stay, "
+          "confirming leaves it open. A template that is missing or lacks a part is logged, and nothing "
+          "shows")
       .Function("SetTitle", &Abonormal::SetTitle)
       .Doc("holds until the dialog closes")
       .Function("SetButtonName", &Abonormal::SetButtonName)

@@ -26,9 +26,11 @@ void BindEffects() {
           "Turns the graphic on its object grey and back. While it is enabled it holds a material of its "
           "own, lent from a pool of \"UI/UIGray\" materials.")
       .Method("EnableGray", &Gray::EnableGray)
-      .Doc("calls Init first; an error when the object has no graphic")
+      .Doc("turns the graphic grey, calling Init first; an error when the object has no graphic")
       .Method("DisableGray", &Gray::DisableGray)
-      .Doc("calls Init first, so the graphic keeps a material of the pool")
+      .Doc(
+          "turns the graphic back, calling Init first, so that it keeps a material of the pool; an error "
+          "when the object has no graphic")
       .Method("Init", &Gray::Init)
       .Doc(
           "gives the graphic a material of the pool, grey or not as it last was; enabling calls it, and a "
