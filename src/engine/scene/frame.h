@@ -7,12 +7,13 @@
 // One frame of the engine. Main thread only.
 namespace fenmo {
 
-// The whole frame, in its order: each slot runs one system. The scene fills the slots of the hooks, the
-// routines and destruction itself; every other slot is filled by the one folder whose Install… names it.
-// "A frame" in docs/architecture.md is this list, and a test holds the two together. Each slot of hooks
-// first starts the components that are waiting to start, including those that the starts enable.
+// The whole frame, in its order: each slot runs one system. The scene fills Clocks, Jobs, Destruction and
+// the slots of hooks, repeats and routines itself; every other slot is filled by the one folder whose
+// Install… names it. "A frame" in docs/architecture.md is this list, and a test holds the two together, so
+// a new system is a new slot in both. Each slot of hooks first starts the components that are waiting to
+// start, including those that the starts enable.
 enum class FrameSlot {
-  Clocks,              // The frame's times and deltas.
+  Clocks,              // The frame's times and deltas, and the counts of errors that came again.
   SceneLoads,          // The steps of a scene that loads.
   Transfers,           // Finished web requests deliver.
   WindowEvents,        // The window's events, then pointers and keys, then the event system.
