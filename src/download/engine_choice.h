@@ -20,8 +20,8 @@ struct DownloadRun {
   Handle<SceneObject> rangeHost;
 };
 
-// Every engine has this shape, and the choice gives one: a further engine is a file of its own and a line
-// in the choice's table. Main thread only.
+// Every engine has this shape, and the choice gives one: a further engine is a file of its own, a value of
+// DownloadType that names it, and a line in the choice's table. Main thread only.
 using PackageEngine = RoutineOf<DownloadOutcome> (*)(DownloadRun run);
 
 // The engine that `AppConst::UseDownloadType` names; a setting that names none chooses the range engine.

@@ -21,9 +21,8 @@ class HotResDownloader final : public Component {
   // A whole run from the catalogue's server into the downloaded-packages folder, on an object that goes
   // when the routine ends or is stopped. True when every package was fetched and stored.
   static RoutineOf<bool> Download(FileEntities packages);
-  // The same with a component that the caller provides and removes.
-  static RoutineOf<bool> DownloadWith(Handle<HotResDownloader> downloader, FileEntities packages);
-  // The range engine as the engine choice gives it: one of the two above, on the run's host if it has one.
+  // The range engine as the engine choice gives it: the same, or on the run's host if it has one, which
+  // removes the component.
   static RoutineOf<DownloadOutcome> RunAsEngine(DownloadRun run);
 
   OnCompleteEvent OnComplete;
@@ -42,6 +41,7 @@ class HotResDownloader final : public Component {
   void OnDestroy() override { Stop(); }
 
  private:
+  static RoutineOf<bool> DownloadWith(Handle<HotResDownloader> downloader, FileEntities packages);
   DownloaderConfig MakeConfig();
   void OnFileCompleteFun(ByteView buff, const std::string& savePath);
   void UpdateProcess(int64_t currentSize);
