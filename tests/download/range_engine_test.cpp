@@ -41,9 +41,9 @@ class RangeEngine : public EngineTest {
     downloader.emplace(std::move(config)).Start();
   }
 
+  // The frames run the jobs that the engine's threads post.
   bool PollUntil(const std::function<bool()>& condition) {
     return RunUntil([&] {
-      DrainMainThreadJobs();
       downloader->Update();
       return condition();
     });
