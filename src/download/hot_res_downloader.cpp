@@ -1,5 +1,5 @@
-// The download's events trace through the formatted front, a package that failed included; a package
-// that cannot be stored goes to the engine log.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "download/hot_res_downloader.h"
 

@@ -1,6 +1,5 @@
-// VerifyCompressFilesTask's start and end, a failure to start its groups and the packages of a failed
-// verdict trace through the formatted front. All else goes to the engine log, the report of each group that
-// finishes outside production only.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "download/verify_tasks.h"
 

@@ -1,5 +1,5 @@
-// The check traces through the formatted front, its failures to reach the service, read its reply or fetch
-// the tag included; a setting that cannot be read and an error that nothing caught go to the engine log.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "flows/check_game_version.h"
 

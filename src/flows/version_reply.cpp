@@ -1,5 +1,5 @@
-// The version reply's code traces through the formatted front; the offered version and the stop notice's
-// code go to the engine log.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "flows/version_reply.h"
 

@@ -1,5 +1,5 @@
-// Each call out to the activity is logged to the engine log; the callbacks that come back log through the
-// formatted front.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "net/native_bridge.h"
 

@@ -1,5 +1,5 @@
-// The timings, the total and a failed comparison trace through the formatted front; each change found,
-// outside production only, and each list or bundle that cannot be read go to the engine log.
+// Older lines here keep their log channels (see "Two log channels" in docs/architecture.md); a new line
+// follows the rule there.
 
 #include "update/get_update_files_task.h"
 
