@@ -2,6 +2,7 @@
 // to its own member. Many template fields are for templates alone, and scripts do not see them at all.
 
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "engine/scene/fields.h"
@@ -33,6 +34,13 @@ std::map<std::type_index, std::string> ScriptNames() {
   return names;
 }
 
+// Fields that scripts see under another name, each as the game's templates and its scripts spell it.
+const std::set<std::pair<std::string_view, std::string_view>> renamed = {
+    {"UIProgressBar", "m_FillAmount"}, {"UISkewImage", "offsetLeftButtom"},
+    {"UISkewImage", "offsetLeftTop"},  {"UISkewImage", "offsetRightButtom"},
+    {"UISkewImage", "offsetRightTop"},
+};
+
 const lua::Callable* Find(const lua::ClassInfo& bound, std::string_view name, bool setter) {
   for (const lua::ClassInfo* each = &bound; each; each = each->base) {
     const auto& members = setter ? each->ofInstance.setters : each->ofInstance.getters;
@@ -44,8 +52,10 @@ const lua::Callable* Find(const lua::ClassInfo& bound, std::string_view name, bo
 struct Checked {
   std::string component;
   const lua::ClassInfo& bound;
+  const std::vector<Fields::Declared>& declared;
   const std::map<std::type_index, std::string>& scriptNames;
   std::vector<std::string>& found;
+  std::set<std::pair<std::string_view, std::string_view>>& renamedSeen;
 
   void Report(std::string_view name, std::string_view disagreement) const {
     found.push_back(fmt::format("{}.{} {}", component, name, disagreement));
@@ -58,7 +68,7 @@ struct Checked {
       return;
     }
     const lua::Callable* getter = Find(bound, field.name, false);
-    if (!getter) return;
+    if (!getter) return Unbound(field);
     auto scriptName = scriptNames.find(*field.type);
     std::string type =
         scriptName == scriptNames.end() ? "(a type that no binding knows)" : scriptName->second;
@@ -71,17 +81,37 @@ struct Checked {
       Report(field.name, "is set as another type than " + type);
     }
   }
+
+  // A property whose name is near the field's, and no other field's, is most likely the field misspelt.
+  void Unbound(const Fields::Declared& field) const {
+    std::vector<std::string_view> names;
+    for (const lua::ClassInfo* each = &bound; each; each = each->base) {
+      for (const auto& [name, getter] : each->ofInstance.getters) {
+        if (std::ranges::none_of(declared, [&](const auto& other) { return other.name == name; }))
+          names.push_back(name);
+      }
+    }
+    std::optional<std::string> near = NearestName(field.name, names);
+    if (!near) return;
+    if (auto listed = renamed.find({component, field.name}); listed != renamed.end()) {
+      renamedSeen.insert(*listed);
+    } else {
+      Report(field.name, "is bound as " + *near);
+    }
+  }
 };
 
 TEST_F(TemplateFields, AreTheSameFieldsToScripts) {
   const std::map<std::type_index, std::string> scriptNames = ScriptNames();
   std::vector<std::string> found;
+  std::set<std::pair<std::string_view, std::string_view>> renamedSeen;
   for (const ComponentType* type : RegisteredComponentTypes()) {
     if (!type->make) continue;
     std::shared_ptr<Component> component = type->make();
     const lua::ClassInfo& bound = lua::ClassOf(*component);
     if (bound.name != type->name) continue;  // For templates alone.
-    Checked check{type->name, bound, scriptNames, found};
+    const std::vector<Fields::Declared> declared = Fields::Of(*component).List();
+    Checked check{type->name, bound, declared, scriptNames, found, renamedSeen};
 
     std::map<std::pair<const void*, std::type_index>, const lua::DataMember*> members;
     for (const lua::ClassInfo* each = &bound; each; each = each->base) {
@@ -89,7 +119,6 @@ TEST_F(TemplateFields, AreTheSameFieldsToScripts) {
         members.emplace(std::pair(member.address(*component, member.stored), std::type_index(*member.type)),
                         &member);
     }
-    std::vector<Fields::Declared> declared = Fields::Of(*component).List();
     for (const Fields::Declared& field : declared) {
       auto member = members.find({field.value, *field.type});
       check.Field(field, member == members.end() ? nullptr : member->second);
@@ -100,6 +129,10 @@ TEST_F(TemplateFields, AreTheSameFieldsToScripts) {
       if (std::ranges::any_of(declared, [&](const auto& field) { return field.name == member->name; }))
         check.Report(member->name, "is bound to another member than the template field");
     }
+  }
+  for (const auto& [component, field] : renamed) {
+    if (!renamedSeen.contains({component, field}))
+      found.push_back(fmt::format("{}.{} is listed as renamed", component, field));
   }
   std::ranges::sort(found);
   EXPECT_THAT(found, testing::IsEmpty());
