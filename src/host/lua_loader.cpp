@@ -44,14 +44,27 @@ std::optional<std::string> LuaFileUtils::FindFile(const std::string& fileName) c
   return std::nullopt;
 }
 
-std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
+bool LuaFileUtils::HasFile(const std::string& fileName) const {
+  if (!beZip) {
+    std::optional<std::string> path = FindFile(fileName);
+    return path && FileExists(*path);
+  }
+  auto [bundle, assetName] = ZipEntryOf(fileName);
+  return bundle && bundle->Has(assetName, typeid(TextAsset));
+}
+
+std::pair<Bundle*, std::string> LuaFileUtils::ZipEntryOf(const std::string& fileName) const {
   size_t slash = fileName.rfind('/');
   bool inFolder = slash != fileName.npos && slash > 0;
   auto entry = zipMap.find(LuaBundleNameOf(inFolder ? fileName.substr(0, slash) : ""));
-  if (entry == zipMap.end() || !entry->second) return std::nullopt;
+  if (entry == zipMap.end() || !entry->second) return {nullptr, ""};
+  return {entry->second.Get(), WithExtension(inFolder ? fileName.substr(slash + 1) : fileName)};
+}
 
-  std::string assetName = WithExtension(inFolder ? fileName.substr(slash + 1) : fileName);
-  Handle<TextAsset> luaCode = entry->second->Load<TextAsset>(assetName);
+std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
+  auto [bundle, assetName] = ZipEntryOf(fileName);
+  if (!bundle) return std::nullopt;
+  Handle<TextAsset> luaCode = bundle->Load<TextAsset>(assetName);
   if (!luaCode) {
     LogError("LuaFileUtils Load failed luaCode is null fileName = {0}", assetName);
     return std::nullopt;

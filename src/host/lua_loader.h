@@ -22,6 +22,8 @@ class LuaFileUtils {
   std::optional<Bytes> ReadFile(const std::string& fileName);
   std::optional<std::string> FindFile(const std::string& fileName) const;
   std::optional<Bytes> ReadZipFile(const std::string& fileName);
+  // Whether ReadFile would find the script, without reading it.
+  bool HasFile(const std::string& fileName) const;
   // Where a script of the top level that is not found was looked for.
   std::string WhereTopLevelScriptsAre() const;
 
@@ -33,6 +35,9 @@ class LuaFileUtils {
   void Dispose();
 
  protected:
+  // The open Lua bundle that would hold the script, or null, and the script's name in it.
+  std::pair<Bundle*, std::string> ZipEntryOf(const std::string& fileName) const;
+
   static inline LuaFileUtils* instance = nullptr;
   StringMap<Handle<Bundle>> zipMap;
 };

@@ -79,12 +79,16 @@ void LuaManager::InitLuaBundle() {
 }
 
 void LuaManager::StartMain() {
-  // Said here, where the loader can tell where it looked, and without the loader's own traceback.
-  if (!loader->ReadFile("Main.lua")) {
-    throw Error("cannot open Main.lua: it is not among the application's scripts; {}",
-                loader->WhereTopLevelScriptsAre());
+  try {
+    lua->DoFile("Main.lua");
+  } catch (const lua::ScriptError&) {
+    // Said here, where the loader can tell where it looked, and without the loader's own traceback.
+    if (!loader->HasFile("Main.lua")) {
+      throw Error("cannot open Main.lua: it is not among the application's scripts; {}",
+                  loader->WhereTopLevelScriptsAre());
+    }
+    throw;
   }
-  lua->DoFile("Main.lua");
   levelLoaded = GetFunction("OnLevelWasLoaded");
   lua::Function main = GetLuaFunction("Main", false);
   if (!main) throw NoMain(NoMainText());
