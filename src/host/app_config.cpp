@@ -18,8 +18,15 @@ struct Key {
   std::variant<bool*, std::string*, Synchronized<bool>*, Synchronized<std::string>*> setting;
 };
 
-template <class Pointer>
-constexpr bool IsText = std::is_convertible_v<std::remove_pointer_t<Pointer>, std::string>;
+// What the file's text makes of a setting: a bool becomes true exactly for the text "true".
+template <class Setting>
+auto ValueOf(const std::string& text) {
+  if constexpr (std::is_convertible_v<Setting, std::string>) {
+    return text;
+  } else {
+    return text == "true";
+  }
+}
 
 // In the order of reading, which decides what a fault in the middle leaves unread.
 const Key packagedKeys[] = {
@@ -56,19 +63,11 @@ const std::string_view overrideKeys[] = {
     "GM",     "Visitor",  "Environment", "VersionFlag", "UpdateUrl", "CheckStopServerUrl",
     "GameIp", "GamePort", "WebIp",       "WebPort"};
 
-// A bool becomes true exactly for the text "true".
 void Read(const Json& config, const Key& key) {
   if (!key.required && !config.Find(key.name)) return;
   const std::string& text = config[key.name].AsString();
-  std::visit(
-      [&](auto* setting) {
-        if constexpr (IsText<decltype(setting)>) {
-          *setting = text;
-        } else {
-          *setting = text == "true";
-        }
-      },
-      key.setting);
+  std::visit([&](auto* setting) { *setting = ValueOf<std::remove_pointer_t<decltype(setting)>>(text); },
+             key.setting);
 }
 
 // Names the keys after the failing one whose values in the file are lost.
@@ -82,11 +81,8 @@ std::string WhatFollows(const Json& config, size_t failing) {
     const std::string& wanted = given->AsString();
     bool kept = std::visit(
         [&](auto* setting) {
-          if constexpr (IsText<decltype(setting)>) {
-            return std::string(*setting) == wanted;
-          } else {
-            return bool(*setting) == (wanted == "true");
-          }
+          auto value = ValueOf<std::remove_pointer_t<decltype(setting)>>(wanted);
+          return decltype(value)(*setting) == value;
         },
         key.setting);
     if (!kept) text += std::exchange(separator, ", ") + std::string(key.name);
