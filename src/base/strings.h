@@ -55,6 +55,9 @@ std::optional<std::string> NearestName(std::string_view name, const Candidates& 
   return nearest;
 }
 
+// "a", "a and b", "a, b and c"
+std::string Listed(const std::vector<std::string>& items);
+
 // A class's name as its source spells it, without namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

@@ -79,13 +79,9 @@ std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
     return fmt::format("in bundle mode it would be in the bundle \"{}\", which {}", AppConst::InitLuaBundle,
                        ContainsBundle(AppConst::InitLuaBundle) ? "does not hold it" : "did not open");
   }
-  std::string where = "in folder mode scripts are looked for in ";
-  for (size_t i = 0; i < searchPaths.size(); ++i) {
-    where += (i == 0                        ? ""
-              : i + 1 == searchPaths.size() ? " and "
-                                            : ", ") +
-             searchPaths[i].substr(0, searchPaths[i].rfind("/?"));
-  }
+  std::vector<std::string> folders;
+  for (const std::string& pattern : searchPaths) folders.push_back(pattern.substr(0, pattern.rfind("/?")));
+  std::string where = "in folder mode scripts are looked for in " + Listed(folders);
   // Bundle mode was turned off at the start, for want of the folder.
   if (AppConst::LuaBundleMode) where += ", as the data folder that bundle mode reads does not exist";
   return where;

@@ -19,15 +19,6 @@ std::string WithArticle(std::string_view typeName) {
   return fmt::format("{} {}", vowel ? "an" : "a", typeName);
 }
 
-// "a", "a and b", "a, b and c"
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (size_t i = 0; i < items.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 void SetClosedBundleFinder(ClosedBundleFinder finder) { closedBundleFinder = std::move(finder); }
