@@ -86,7 +86,7 @@ bool Bundle::HasPath(std::string_view path, const std::type_info& type) const {
 }
 
 bool Bundle::Has(std::string_view name, const std::type_info& type) const {
-  return Locate(byPath_, name, type) || Locate(byFileName_, name, type);
+  return Find(name, type).has_value();
 }
 
 std::vector<std::string> Bundle::AssetPaths(const std::type_info& type) const {
@@ -103,6 +103,11 @@ std::vector<std::string> Bundle::AssetPaths(const std::type_info& type) const {
   return found;
 }
 
+std::optional<Bundle::Source> Bundle::Find(std::string_view name, const std::type_info& type) const {
+  std::optional<Source> source = Locate(byPath_, name, type);
+  return source ? source : Locate(byFileName_, name, type);
+}
+
 std::optional<Bundle::Source> Bundle::Locate(const StringMap<size_t>& index, std::string_view name,
                                              const std::type_info& type) {
   std::string key = ToLower(name);
@@ -116,8 +121,7 @@ std::optional<Bundle::Source> Bundle::Locate(const StringMap<size_t>& index, std
 }
 
 std::shared_ptr<Asset> Bundle::Load(std::string_view name, const std::type_info& type) {
-  std::optional<Source> source = Locate(byPath_, name, type);
-  if (!source) source = Locate(byFileName_, name, type);
+  std::optional<Source> source = Find(name, type);
   if (!source || !IsLive()) return nullptr;
 
   auto [entry, isNew] = loaded_.try_emplace(*source);

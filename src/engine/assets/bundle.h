@@ -67,6 +67,8 @@ class Bundle final : public Object {
 
   static std::optional<Source> Locate(const StringMap<size_t>& index, std::string_view name,
                                       const std::type_info& type);
+  // By path, or else by file name alone.
+  std::optional<Source> Find(std::string_view name, const std::type_info& type) const;
   std::shared_ptr<Asset> Make(Source source);
 
   std::string name_;
