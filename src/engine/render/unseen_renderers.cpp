@@ -66,9 +66,8 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
         **std::ranges::find_if(cameras, [&](const Camera* each) { return renderer.IsSeenBy(each); });
     return LogWarning(
         "\"{}\" has a {} {} units in front of the camera \"{}\", which draws only from {} to {} units in "
-        "front "
-        "of it, so it is not drawn: stand the camera back from what it looks at along its z axis, as in "
-        "camera.transform.position = Engine.Vector3(0, 0, -10)",
+        "front of it, so it is not drawn: stand the camera back from what it looks at along its z axis, as "
+        "in camera.transform.position = Engine.Vector3(0, 0, -10)",
         name, type, camera.WorldToViewportPoint(renderer.GetTransform().Position()).z, camera.Owner().Name(),
         camera.nearClipPlane, camera.farClipPlane);
   }
@@ -76,8 +75,7 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
   std::string layerName(LayerName(layer));
   LogWarning(
       "\"{}\" has a {} on the layer {}, which no camera's cullingMask includes, so it is not drawn: add the "
-      "layer "
-      "to a camera's cullingMask, or put the object on a layer that a camera draws",
+      "layer to a camera's cullingMask, or put the object on a layer that a camera draws",
       name, type, layerName.empty() ? std::to_string(layer) : '"' + layerName + '"');
 }
 
