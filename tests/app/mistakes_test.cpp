@@ -57,6 +57,10 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
             HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
 
+  // A misspelt class is an error, and names the class that was probably meant.
+  output = Run("function Main() Engine.Load('Arts/fish', 'Spirte') end", 1);
+  EXPECT_THAT(output, HasSubstr("Engine.Load: unknown asset class \"Spirte\"; the nearest is \"Sprite\"\n"));
+
   // The resource manager reads bundles only, so in folder mode it gives nil, and says what serves instead.
   output = Run(R"(function Main()
     local resources = LuaHelper.GetResourceManager()

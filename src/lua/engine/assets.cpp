@@ -1,3 +1,4 @@
+#include "base/strings.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/missing_asset.h"
 #include "engine/assets/scenes.h"
@@ -11,9 +12,13 @@ namespace {
 // Scripts name the class that they want, or leave it to the file's extension.
 const std::type_info& AssetClass(const std::optional<std::string>& name) {
   if (!name) return typeid(Asset);
+  std::vector<std::string> known;
   for (const AssetType* type : AssetTypesFor(typeid(Asset))) {
     if (ShortTypeName(*type->type) == *name) return *type->type;
+    known.emplace_back(ShortTypeName(*type->type));
   }
+  if (std::optional<std::string> nearest = NearestName(*name, known))
+    throw Error("unknown asset class \"{}\"; the nearest is \"{}\"", *name, *nearest);
   throw Error("unknown asset class \"{}\"", *name);
 }
 
