@@ -48,6 +48,7 @@ std::string InstallEverything() {
   InstallCrypto();
   InstallHost();
   InstallNet();
+  InstallUpdate();
   InstallFish();
   InstallDownload();
   InstallUi();

@@ -1,5 +1,7 @@
 #include "host/bundle_files.h"
 
+#include <fstream>
+
 #include "base/error.h"
 #include "engine/assets/zip.h"
 #include "engine/core/log.h"
@@ -32,6 +34,13 @@ std::optional<std::string> BundleFault(const fs::path& filePath) {
   } catch (const Error& error) {
     return error.what();
   }
+}
+
+bool IsBundleFile(const fs::path& file) {
+  if (!file.has_extension()) return true;
+  std::ifstream stream(file, std::ios::binary);
+  std::string header(buffKey.size(), '\0');
+  return stream.read(header.data(), header.size()) && header == buffKey;
 }
 
 Handle<Bundle> LoadAndDecode(const fs::path& resFile) {

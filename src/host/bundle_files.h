@@ -22,6 +22,10 @@ Handle<Bundle> LoadAndDecode(const fs::path& resFile);
 // archive's directory, so a damaged asset inside a whole archive passes.
 std::optional<std::string> BundleFault(const fs::path& filePath);
 
+// Whether the file is one of the bundles: its name has no extension, as bundles are named, or it begins
+// with the header. A loose script or asset is neither.
+bool IsBundleFile(const fs::path& file);
+
 // From the data folder, or else from the package. A failure is logged and gives nothing.
 Handle<Bundle> LoadBundleNamed(std::string_view name);
 

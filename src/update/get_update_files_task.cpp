@@ -9,9 +9,9 @@
 #include "base/utf8.h"
 #include "engine/core/clock.h"
 #include "host/app_const.h"
-#include "host/bundle_files.h"
 #include "host/log.h"
 #include "host/util/data_paths.h"
+#include "update/installed_packages.h"
 #include "update/update_manager.h"
 
 namespace fenmo {
@@ -34,35 +34,12 @@ void LogChange(std::string_view kind, const FileEntity& package) {
   if (!AppConst::IsProduction()) LogInfo("update=> {} {}", kind, package.fileName);
 }
 
-// A package holds the bundle of its name without ".zip", which is unzipped into the data folder.
-std::optional<fs::path> UnpackedBundleOf(const FileEntity& package) {
-  return ResolveUnder(Util::DataPath(), ReplaceAll(package.fileName, ".zip", ""));
-}
-
 // A module's package may be listed without ever having been installed, so its file must be there too.
 bool IsUpToDate(const FileEntity& offered, const FileEntity& installed) {
   if (offered.check != installed.check) return false;
   if (offered.IsBase() && installed.IsBase()) return true;
-  std::optional<fs::path> unpacked = UnpackedBundleOf(offered);
+  std::optional<fs::path> unpacked = UnpackedFileOf(offered);
   return unpacked && FileExists(*unpacked);
-}
-
-// An installed bundle that no longer opens, cut short or overwritten, never mends by itself: every start
-// falls back to the application's older copy, or fails where it has none. So its package counts as not
-// installed and is fetched again. A bundle that was never unzipped is the application's, and one that the
-// server no longer lists could not be fetched. Nothing is written: after a kill the next comparison finds
-// the same.
-void ForgetDamagedBundles(const FileList& offered, FileList& installed) {
-  for (const std::string& name : offered.Keys()) {
-    std::shared_ptr<FileEntity> package = installed.Get(name);
-    std::optional<fs::path> bundle = package ? UnpackedBundleOf(*package) : std::nullopt;
-    if (!bundle || !FileExists(*bundle)) continue;
-    if (std::optional<std::string> fault = BundleFault(*bundle)) {
-      LogWarning("the installed bundle {} is damaged, so its package {} is fetched again: {}",
-                 bundle->filename().string(), name, *fault);
-      installed.Remove(name);
-    }
-  }
 }
 
 }  // namespace
@@ -137,25 +114,36 @@ void GetUpdateFilesTask::Compare(const std::shared_ptr<FileList>& remote) {
   catalogue.SetRemoteVersion(remote);
   LogTime("start version 5.1, {0}");
   std::shared_ptr<FileList> installed = ReadInstalledList();
-  ForgetDamagedBundles(*remote, *installed);
   LogTime("start version 6 {0}");
   catalogue.SetLocalVersion(installed);
 
   catalogue.ClearUpdateFiles();
-  for (const auto& offered : remote->Values()) Decide(offered, installed->Get(offered->fileName).get());
+  for (const auto& offered : remote->Values()) Decide(offered, *installed);
   totalSize = TotalSize(updateFiles);
   LOG::Log("totalsize {0}", totalSize);
   LogTime("start version 7 {0}");
 }
 
-void GetUpdateFilesTask::Decide(const std::shared_ptr<FileEntity>& offered, const FileEntity* installed) {
-  if (installed && IsUpToDate(*offered, *installed)) return;
-  if (!installed) LogChange("new", *offered);
+void GetUpdateFilesTask::Decide(const std::shared_ptr<FileEntity>& offered, FileList& installedList) {
+  std::shared_ptr<FileEntity> installed = installedList.Get(offered->fileName);
+  bool isDamaged = false;
+  if (installed && IsUpToDate(*offered, *installed)) {
+    std::optional<std::string> fault = UnpackedFault(*offered);
+    if (!fault) return;
+    LogWarning("the installed package {} is not whole, so it is installed again: {}", offered->fileName,
+               *fault);
+    LogChange("reinstall", *offered);
+    // Until it is installed again, completing another module must not record it as installed.
+    installedList.Remove(offered->fileName);
+    isDamaged = true;
+  } else if (!installed) {
+    LogChange("new", *offered);
+  }
   if (!offered->IsBase()) return UpdateManager::Instance().InsertUpdateBundle(offered->fileName, offered);
 
   needUncompressFiles.push_back(offered);
   if (installed && IsDownloaded(*offered, dataZipPath)) return;
-  if (installed) LogChange("modify", *offered);
+  if (installed && !isDamaged) LogChange("modify", *offered);
   updateFiles.push_back(offered);
 }
 

@@ -41,7 +41,8 @@ class GetUpdateFilesTask final : public BaseEnumerator {
   RoutineOf<std::shared_ptr<FileList>> FetchList();
   std::shared_ptr<FileList> ReadInstalledList() const;
   void Compare(const std::shared_ptr<FileList>& remote);
-  void Decide(const std::shared_ptr<FileEntity>& offered, const FileEntity* installed);
+  // May take a package whose installed files are not whole off the installed list.
+  void Decide(const std::shared_ptr<FileEntity>& offered, FileList& installed);
 };
 
 }  // namespace fenmo

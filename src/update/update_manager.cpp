@@ -68,6 +68,13 @@ void UpdateManager::Postpone(const FileEntities& packages) {
   }
 }
 
+void UpdateManager::Forget(const std::vector<std::string>& packages) {
+  for (const std::string& name : packages) {
+    if (localEntities) localEntities->Remove(name);
+    if (remoteEntities) remoteEntities->Remove(name);
+  }
+}
+
 void UpdateManager::InsertUpdateBundle(const std::string& filename, std::shared_ptr<FileEntity> entity) {
   LOG::Log("need update => {0}", filename);
   update.Set(filename, std::move(entity));

@@ -35,6 +35,10 @@ class UpdateManager final : public Object {
   // that completing a module does not record them too.
   void Postpone(const FileEntities& packages);
 
+  // Takes packages whose installed files were found damaged off both lists, so that nothing records them
+  // as installed before they are installed again.
+  void Forget(const std::vector<std::string>& packages);
+
   // The pending module packages. `code` and `module` are module masks.
   void InsertUpdateBundle(const std::string& filename, std::shared_ptr<FileEntity> entity);
   void ClearUpdateFiles() { update.Clear(); }

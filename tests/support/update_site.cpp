@@ -75,7 +75,9 @@ UpdateSite::UpdateSite() {
 }
 
 pack::Packages UpdateSite::Pack() const {
-  return pack::MakePackages(pack::BuildBundles({folder_ / "lua", folder_ / "assets"}), modules);
+  StringMap<Bytes> files = pack::BuildBundles({folder_ / "lua", folder_ / "assets"});
+  files.insert(looseFiles.begin(), looseFiles.end());
+  return pack::MakePackages(files, modules);
 }
 
 void UpdateSite::Ship(const fs::path& streamingAssets, const std::vector<std::string>& only) const {

@@ -36,6 +36,8 @@ class UpdateSite {
   // A source file, such as "lua/Main.lua" or "assets/Arts/Reef/map.txt".
   void Put(const fs::path& name, ByteView content) const { PutFile(folder_ / name, content); }
   std::vector<pack::ModuleRule> modules;
+  // Files published as they are, each in a package of its own, as loose scripts are in folder mode.
+  StringMap<Bytes> looseFiles;
 
   // Packs the sources as they are now into an application's "StreamingAssets", or onto the site.
   void Ship(const fs::path& streamingAssets, const std::vector<std::string>& only = {}) const;

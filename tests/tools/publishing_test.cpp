@@ -119,32 +119,54 @@ TEST_F(Publishing, AKillOrAQuitAtAnyStageLeavesWholeFilesAndTheNextStartFinishes
   }
 }
 
-TEST_F(Publishing, ABundleDamagedOnTheDiskIsFetchedAgainInUpdateModeOnly) {
+// Text that deflate cannot shrink much, so that the middle of a bundle holding it lies in its data.
+std::string Filler(unsigned seed) {
+  std::string text;
+  for (unsigned char byte : Noise(10'000, seed)) text += fmt::format("{:02x}", byte);
+  return text;
+}
+
+TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSameStart) {
   site.Put("assets/Arts/Reef/map.txt", "coral");
-  site.Put("lua/Main.lua", R"(function Main()
-      local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
-      print(require 'Game/words', map and map.text)
-      LuaHelper.GetGameManager():QuitGame()
-    end)");
-  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  auto edition = [&](int number) {
+    site.Put("lua/Main.lua", fmt::format(R"(function Main()
+        local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
+        print('edition {}', require 'Game/words', map and map.text)
+        LuaHelper.GetGameManager():QuitGame()
+      end)",
+                                         number));
+  };
+  // The application carries an older edition of the scripts, which must not stand in for the installed one.
+  edition(1);
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot", "lua*"});
+  edition(5);
+  Say("edition 5");
   site.Publish();
-  EXPECT_THAT(Play(), HasSubstr("says shipped\tcoral"));
+  EXPECT_THAT(Play(), HasSubstr("edition 5\tsays edition 5\tcoral"));
 
   using Damage = void (*)(const fs::path&);
   const std::pair<const char*, Damage> damages[] = {
       {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-      {"overwritten", [](const fs::path& file) { WriteFile(file, Noise(fs::file_size(file), 7)); }}};
+      {"overwritten", [](const fs::path& file) { WriteFile(file, Noise(fs::file_size(file), 7)); }},
+      {"deleted", [](const fs::path& file) { fs::remove(file); }}};
   for (auto [kind, damage] : damages) {
     SCOPED_TRACE(kind);
     for (const char* bundle : {"lua", "arts_reef"}) damage(user / "StreamingAssets" / bundle);
     site.TakeFetched();
-    EXPECT_THAT(
-        Play(),
-        AllOf(HasSubstr("the installed bundle lua is damaged, so its package lua.zip is fetched again"),
-              HasSubstr("the installed bundle arts_reef is damaged"), HasSubstr("says shipped\tcoral"),
-              Not(HasSubstr("error: "))));
-    EXPECT_THAT(site.TakeFetched(), ElementsAre("arts_reef.zip", "lua.zip"));
+    EXPECT_THAT(Play(),
+                AllOf(HasSubstr("the installed package lua.zip is not whole, so it is installed again"),
+                      HasSubstr("the installed package arts_reef.zip is not whole"),
+                      HasSubstr("edition 5\tsays edition 5\tcoral"), Not(HasSubstr("error: "))));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
   }
+  EXPECT_THAT(Play(), AllOf(HasSubstr("edition 5\tsays edition 5\tcoral"), Not(HasSubstr("is not whole"))));
+
+  // Without their zips, a damaged bundle is fetched again.
+  fs::remove_all(user / "Zips");
+  damages[0].second(user / "StreamingAssets/lua");
+  EXPECT_THAT(Play(),
+              AllOf(HasSubstr("the installed package lua.zip is not whole"), HasSubstr("edition 5\tsays")));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
 
   // Without update mode the application's own bundles are all there is.
   site.Ship(app / "StreamingAssets");
@@ -155,7 +177,73 @@ TEST_F(Publishing, ABundleDamagedOnTheDiskIsFetchedAgainInUpdateModeOnly) {
   Program game(Game());
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_THAT(game.Output(), AllOf(HasSubstr("a bundle is missing or damaged"),
-                                   HasSubstr("cannot open Main.lua"), Not(HasSubstr("fetched again"))));
+                                   HasSubstr("cannot open Main.lua"), Not(HasSubstr("installed again"))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
+TEST_F(Publishing, DamageThatOnlyAReadFindsIsInstalledAgainAtTheNextStart) {
+  site.Put("assets/Arts/Reef/map.txt", "coral " + Filler(1));
+  site.Put("lua/Main.lua", "-- " + Filler(2) + R"(
+    function Main()
+      local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
+      print(require 'Game/words', map and map.text:sub(1, 5))
+      LuaHelper.GetGameManager():QuitGame()
+    end)");
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says shipped\tcoral"));
+
+  // A byte in the middle of each bundle's one large file: their directories stay whole.
+  for (const char* bundle : {"lua", "arts_reef"}) {
+    Bytes content = ReadFile(user / "StreamingAssets" / bundle);
+    content[content.size() / 2] ^= 0x55;
+    WriteFile(user / "StreamingAssets" / bundle, content);
+  }
+  site.TakeFetched();
+  for (int start = 0; start < 2; ++start) {
+    Program game(Game());
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(),
+                AllOf(HasSubstr("cannot open Main.lua"),
+                      HasSubstr("the installed bundle lua is damaged, so its package lua.zip is "
+                                "installed again at the next update check")));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+    // The scripts heal first; the asset follows once they read it.
+    if (start == 0) {
+      EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped\tnil"),
+                                HasSubstr("the installed bundle arts_reef is damaged, so its package "
+                                          "arts_reef.zip is installed again")));
+      EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
+      break;
+    }
+  }
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped\tcoral"), Not(HasSubstr("damaged"))));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("arts_reef.zip"));
+  EXPECT_THAT(Play(), HasSubstr("says shipped\tcoral"));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
+TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
+  StringMap<std::string> config = site.Config();
+  config["LuaBundleMode"] = "false";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  site.looseFiles["Main.lua"] =
+      "function Main() print(require 'words') LuaHelper.GetGameManager():QuitGame() end";
+  site.looseFiles["words.lua"] = "return 'says loose'";
+  for (int i = 0; i < 23; ++i) site.looseFiles[fmt::format("part{}.lua", i)] = fmt::format("return {}", i);
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says loose"));
+  EXPECT_THAT(site.TakeFetched(), testing::Contains("Main.lua.zip"));
+
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(), AllOf(HasSubstr("says loose"), Not(HasSubstr("is not whole")),
+                              Not(HasSubstr("damaged")), Not(HasSubstr("Decompress"))));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  fs::remove(user / "StreamingAssets/words.lua");
+  EXPECT_THAT(Play(),
+              AllOf(HasSubstr("the installed package words.lua.zip is not whole"), HasSubstr("says loose")));
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 

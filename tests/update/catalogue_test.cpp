@@ -1,6 +1,7 @@
 #include "crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "host/app_const.h"
+#include "host/bundle_files.h"
 #include "host/util/data_paths.h"
 #include "support/fixture.h"
 #include "support/http_server.h"
@@ -18,9 +19,11 @@ struct Listed {
   std::string name;
   std::string check;
   int module = 0;
+  // The package's own, where its file is made; else that of its name.
+  std::string md5;
 };
 
-// Each package's file holds its name.
+// Each package's file holds its name, unless its MD5 is given.
 Bytes ListOf(const std::vector<Listed>& packages) {
   FileEntities entries;
   for (const Listed& package : packages) {
@@ -28,7 +31,7 @@ Bytes ListOf(const std::vector<Listed>& packages) {
     entry.fileName = package.name;
     entry.check = package.check;
     entry.module = package.module;
-    entry.md5 = Md5Hex(package.name);
+    entry.md5 = package.md5.empty() ? Md5Hex(package.name) : package.md5;
     entry.size = 100;
   }
   return EncodeFileList(entries);
@@ -154,38 +157,116 @@ TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
   EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "lost.zip:1");
 }
 
-TEST_F(Catalogue, APackageWhoseInstalledBundleNoLongerOpensIsFetchedAgain) {
+TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhole) {
   const Bytes bundle = WholeBundle();
-  const Bytes list = ListOf({{"whole.zip", "1"},
-                             {"packaged.zip", "1"},
-                             {"short.zip", "1"},
-                             {"spoiled.zip", "1"},
-                             {"headless.zip", "1"},
-                             {"module.zip", "1", 2},
-                             {"broken.zip", "1", 2}});
+  const Bytes script = "function Main() end";
+  // A package's zip, as a finished update leaves it in the downloaded-packages folder; its MD5.
+  auto zipOf = [&](const std::string& name, const StringMap<Bytes>& files) {
+    Bytes zip = MakeZip(files);
+    PutFile(Util::DataZipPath() / name, zip);
+    return Md5Hex(zip);
+  };
+  struct Case {
+    Listed listed;
+    // Nothing: the file named after the package is left as it is.
+    std::optional<Bytes> installed;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      // Without their zips, only the files that are bundles are looked at.
+      {{"whole.zip", "1"}, bundle, "up to date"},
+      {{"packaged.zip", "1"}, std::nullopt, "up to date"},
+      {{"Main.lua.zip", "1"}, script, "up to date"},
+      {{"short.zip", "1"}, bundle.substr(0, bundle.size() - 1), "fetched"},
+      {{"spoiled.zip", "1"}, Noise(bundle.size(), 1), "fetched"},
+      {{"headless.zip", "1"}, bundle.substr(std::strlen(AppConst::binKey)), "fetched"},
+      {{"module.zip", "1", 2}, bundle, "up to date"},
+      {{"broken.zip", "1", 2}, bundle.substr(0, bundle.size() / 2), "pending"},
+      // With them, every file that the zip holds must be there at its size, and a bundle must open.
+      {{"loose.lua.zip", "1", 0, zipOf("loose.lua.zip", {{"loose.lua", script}})}, script, "up to date"},
+      {{"kept.zip", "1", 0, zipOf("kept.zip", {{"kept", bundle}})}, bundle, "up to date"},
+      {{"gone.zip", "1", 0, zipOf("gone.zip", {{"gone", bundle}})}, std::nullopt, "unzipped"},
+      {{"cut.zip", "1", 0, zipOf("cut.zip", {{"cut", bundle}})}, bundle.substr(0, 20), "unzipped"},
+      {{"noise.zip", "1", 0, zipOf("noise.zip", {{"noise", bundle}})}, Noise(bundle.size(), 2), "unzipped"},
+      {{"pair.zip", "1", 0, zipOf("pair.zip", {{"pair", bundle}, {"pair.lua", script}})}, bundle, "unzipped"},
+      {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "fetched"},
+      {{"moduled.zip", "1", 4, zipOf("moduled.zip", {{"moduled", bundle}})}, bundle.substr(0, 20), "pending"},
+  };
+  zipOf("stale.zip", {{"stale", bundle}});
+  std::vector<Listed> listed;
+  for (const Case& each : cases) {
+    listed.push_back(each.listed);
+    std::string file = ReplaceAll(each.listed.name, ".zip", "");
+    if (each.installed) PutFile(data / file, *each.installed);
+    if (!each.installed && each.listed.name != "packaged.zip") fs::remove(data / file);
+  }
+  const Bytes list = ListOf(listed);
   PutFile(data / "version.txt", list);
   server.Serve("/version.txt", {list});
-  for (const char* name : {"whole", "module"}) PutFile(data / name, bundle);
-  PutFile(data / "short", bundle.substr(0, bundle.size() - 1));
-  PutFile(data / "spoiled", Noise(bundle.size(), 1));
-  PutFile(data / "headless", bundle.substr(std::strlen(AppConst::binKey)));
-  PutFile(data / "broken", bundle.substr(0, bundle.size() / 2));
 
   auto task = Compare("tag");
   UpdateManager& catalogue = UpdateManager::Instance();
-  EXPECT_EQ(Summary(task->updateFiles), "short.zip:1 spoiled.zip:1 headless.zip:1");
-  EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "broken.zip:1");
-  for (const char* name : {"short", "spoiled", "headless", "broken"}) {
-    EXPECT_THAT(Log(), HasSubstr(fmt::format("the installed bundle {0} is damaged, so its package {0}.zip is "
-                                             "fetched again: cannot open",
-                                             name)));
+  std::string fetched, unzipped, pending;
+  for (const Case& each : cases) {
+    auto add = [&](std::string& names) { names += (names.empty() ? "" : " ") + each.listed.name; };
+    std::string_view outcome = each.outcome;
+    if (outcome == "fetched") add(fetched);
+    if (outcome == "fetched" || outcome == "unzipped") add(unzipped);
+    if (outcome == "pending") add(pending);
+    bool isDamaged = outcome != "up to date";
+    EXPECT_EQ(Contains(Log(), fmt::format("the installed package {} is not whole", each.listed.name)),
+              isDamaged)
+        << each.listed.name;
   }
-  EXPECT_THAT(
-      Log(), Not(AnyOf(HasSubstr("bundle whole"), HasSubstr("bundle packaged"), HasSubstr("bundle module"))));
+  auto names = [](const FileEntities& entries) {
+    std::string text;
+    for (const auto& entry : entries) text += (text.empty() ? "" : " ") + entry->fileName;
+    return text;
+  };
+  EXPECT_EQ(names(task->updateFiles), fetched);
+  EXPECT_EQ(names(task->needUncompressFiles), unzipped);
+  EXPECT_EQ(names(catalogue.GetModuleFileEntity(-1)), pending);
+  EXPECT_EQ(task->totalSize, 100 * 4);
+  EXPECT_THAT(Log(),
+              AllOf(HasSubstr("the installed package gone.zip is not whole, so it is installed again: "
+                              "gone is missing"),
+                    HasSubstr("pair.lua is missing"), HasSubstr("cut has 20 bytes where its package has"),
+                    HasSubstr("update=> reinstall gone.zip"), Not(HasSubstr("update=> new"))));
 
-  // Until its module is installed again, the damaged one is not recorded as installed.
+  // Until its module is installed again, a damaged module package is not recorded as installed.
   catalogue.Complete(0);
-  EXPECT_EQ(Installed(), "module.zip:1 whole.zip:1 packaged.zip:1 short.zip:1 spoiled.zip:1 headless.zip:1");
+  EXPECT_THAT(Installed(),
+              AllOf(HasSubstr("module.zip"), Not(HasSubstr("broken.zip")), Not(HasSubstr("moduled.zip")),
+                    HasSubstr("gone.zip"), HasSubstr("Main.lua.zip")));
+}
+
+TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {
+  // Stored, so that a changed byte fails only the entry's checksum.
+  Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
+  PutFile(data / "version.txt", ListOf({{"lua.zip", "1"}, {"arts.zip", "1"}, {"sounds.zip", "1"}}));
+  PutFile(Util::DataZipPath() / "sounds.zip", MakeZip({{"arts", bundle}, {"sounds", bundle}}));
+  bundle[bundle.size() / 2] ^= 1;
+  PutFile(data / "arts", bundle);
+  PutFile(data / "stray", bundle);
+  ASSERT_FALSE(BundleFault(data / "arts"));
+
+  for (int read = 0; read < 2; ++read) {
+    for (const char* name : {"arts", "stray"}) {
+      Handle<Bundle> opened = LoadBundleNamed(name);
+      ASSERT_TRUE(opened);
+      EXPECT_FALSE(opened->Load<TextAsset>("map"));
+      opened->Unload(Bundle::Assets::Unload);
+    }
+  }
+  EXPECT_EQ(Installed(), "lua.zip:1");
+  const std::string log = Log();
+  EXPECT_THAT(log,
+              HasSubstr("the installed bundle arts is damaged, so its packages arts.zip and sounds.zip are "
+                        "installed again at the next update check: cannot read \"map.txt\""));
+  EXPECT_THAT(log,
+              HasSubstr("the bundle stray in the data folder is damaged, and no installed package holds it"));
+  EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
+  TakeErrors();
 }
 
 TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {

@@ -12,6 +12,11 @@ namespace {
 std::vector<std::shared_ptr<Bundle>> openBundles;
 std::shared_ptr<Bundle> builtin;
 fs::path builtinFolder;
+Bundle::DamageListener damageListener;
+
+void ReportDamage(const fs::path& file, const std::string& cause) {
+  if (damageListener) damageListener(file, cause);
+}
 
 // Nothing when the type takes no file of that name. The empty extension takes any, with nothing removed.
 std::optional<std::string_view> WithoutExtension(std::string_view path, const AssetType& type) {
@@ -29,20 +34,37 @@ std::string AssetNameOf(std::string_view path, const AssetType& type) {
   return std::string(WithoutExtension(name, type).value_or(name));
 }
 
-Handle<Bundle> OpenArchive(const fs::path& origin, const std::shared_ptr<ZipReader>& archive) {
-  auto read = [archive](size_t index) { return archive->Read(index); };
+template <class Open>
+Handle<Bundle> OpenArchive(const fs::path& origin, Open open) {
+  std::shared_ptr<ZipReader> archive;
+  try {
+    archive = open();
+  } catch (const Error& error) {
+    if (FileExists(origin)) ReportDamage(origin, error.what());
+    throw;
+  }
+  auto read = [archive, origin](size_t index) {
+    try {
+      return archive->Read(index);
+    } catch (const DamagedEntry& error) {
+      ReportDamage(origin, error.what());
+      throw;
+    }
+  };
   return openBundles.emplace_back(std::make_shared<Bundle>(origin.filename(), archive->Names(), read));
 }
 
 }  // namespace
 
 Handle<Bundle> Bundle::OpenFile(const fs::path& path, uint64_t offset) {
-  return OpenArchive(path, std::make_shared<ZipReader>(path, offset));
+  return OpenArchive(path, [&] { return std::make_shared<ZipReader>(path, offset); });
 }
 
 Handle<Bundle> Bundle::OpenBytes(Bytes archive, const fs::path& origin) {
-  return OpenArchive(origin, std::make_shared<ZipReader>(std::move(archive), origin));
+  return OpenArchive(origin, [&] { return std::make_shared<ZipReader>(std::move(archive), origin); });
 }
+
+void Bundle::OnDamage(DamageListener listener) { damageListener = std::move(listener); }
 
 void Bundle::OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults) {
   builtinFolder = folder;

@@ -25,6 +25,11 @@ class Bundle final : public Object {
   static Handle<Bundle> OpenFile(const fs::path& path, uint64_t offset);
   static Handle<Bundle> OpenBytes(Bytes archive, const fs::path& origin);
 
+  // Hears of each bundle file found damaged, when it is opened or a file in it is read: its archive does
+  // not open, or a file's data does not read back. One listener, which a later call replaces.
+  using DamageListener = std::function<void(const fs::path& file, const std::string& cause)>;
+  static void OnDamage(DamageListener listener);
+
   // The built-in resources: the files in `folder`, over those that the program carries.
   static void OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults);
   static Bundle& Builtin();

@@ -52,12 +52,26 @@ void ZipReader::Open(const std::function<zip_source*(zip_error*)>& makeSource) {
   }
 }
 
+uint64_t ZipReader::Size(size_t index) const {
+  zip_stat_t stat;
+  if (zip_stat_index(archive_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    throw Error("cannot read the size of \"{}\" in \"{}\": {}", names_[index], origin_,
+                zip_strerror(archive_));
+  return stat.size;
+}
+
 void ZipReader::Read(size_t index, const std::function<void(ByteView)>& receive) const {
   auto fail = [&](const char* cause) {
-    throw Error("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, cause);
+    throw DamagedEntry("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, cause);
   };
   zip_file_t* entry = zip_fopen_index(archive_, index, 0);
-  if (!entry) fail(zip_strerror(archive_));
+  if (!entry) {
+    // A method or a cipher that the library lacks says nothing of the data.
+    int cause = zip_error_code_zip(zip_get_error(archive_));
+    if (cause == ZIP_ER_COMPNOTSUPP || cause == ZIP_ER_ENCRNOTSUPP || cause == ZIP_ER_MEMORY)
+      throw Error("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, zip_strerror(archive_));
+    fail(zip_strerror(archive_));
+  }
   ScopeExit close([&] { zip_fclose(entry); });
 
   std::array<char, 64 << 10> piece;

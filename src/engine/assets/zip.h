@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/strings.h"
 
@@ -13,6 +14,13 @@ struct zip_error;
 struct zip_source;
 
 namespace fenmo {
+
+// Raised when an entry's data cannot be read back, as a failed checksum or a broken stream: the archive is
+// damaged, though its directory opened.
+class DamagedEntry : public Error {
+ public:
+  using Error::Error;
+};
 
 // An open zip archive. One thread at a time. Every failure raises an Error that names the archive.
 class ZipReader {
@@ -27,8 +35,11 @@ class ZipReader {
 
   // As stored, so not to be trusted as paths. A folder's name ends with "/".
   const std::vector<std::string>& Names() const { return names_; }
+  // The entry's length once unpacked, as the directory gives it.
+  uint64_t Size(size_t index) const;
 
-  // Hands over the entry piece by piece, and checks its checksum at the end.
+  // Hands over the entry piece by piece, and checks its checksum at the end. Raises a DamagedEntry when
+  // the data does not read back.
   void Read(size_t index, const std::function<void(ByteView)>& receive) const;
   // Refuses an entry too large for any asset.
   Bytes Read(size_t index) const;
