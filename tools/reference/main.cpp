@@ -1,6 +1,7 @@
 // Rewrites the reference at the end of docs/scripting.md from the binding declarations, or with --check
 // fails when it is out of date.
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/install.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "engine/scene/frame.h"
 #include "lua/registry.h"
@@ -113,22 +115,58 @@ std::string Reference() {
   return text;
 }
 
+// Writes the reference into the page after its first line that ends in the marker, or with `check` only
+// compares. Returns the exit status.
+int Write(const fs::path& page, bool check) {
+  InstallEverything();
+  ShutDownEngine();
+
+  std::string text = ReadFile(page);
+  constexpr std::string_view marker = "-->\n";
+  size_t end = text.find(marker);
+  if (end == text.npos) {
+    throw Error("\"{}\" has no line that ends in \"-->\", after which the reference goes", page.string());
+  }
+  std::string fresh = text.substr(0, end + marker.size()) + Reference();
+  if (fresh == text) return 0;
+  if (check) {
+    fmt::print(stderr, "{} is out of date: build the target \"reference\"\n", page.string());
+    return 1;
+  }
+  try {
+    ReplaceFile(page, fresh);
+  } catch (const Error& error) {
+    throw Error("{}; \"{}\" is left as it was", error.what(), page.string());
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace fenmo
 
 int main(int argc, char** argv) {
   using namespace fenmo;
-  if (argc < 2) return 2;
-  InstallEverything();
-  ShutDownEngine();
-
-  std::string page = ReadFile(argv[1]);
-  constexpr std::string_view marker = "-->\n";
-  std::string fresh = page.substr(0, page.find(marker) + marker.size()) + Reference();
-  if (fresh == page) return 0;
-  if (argc > 2) {
-    fmt::print(stderr, "{} is out of date: build the target \"reference\"\n", argv[1]);
+  fs::path page;
+  bool check = false;
+  CLI::App app(
+      "Rewrites the scripts' reference from the binding declarations: all that follows the page's first line "
+      "that ends in \"-->\".",
+      "write_reference");
+  app.add_option("PAGE", page, "The page that holds the reference, such as docs/scripting.md")->required();
+  app.add_flag("--check", check, "Change nothing, and fail when the reference is out of date");
+  // Whoever calls it by hand wrongly is shown how to call it.
+  app.failure_message([](const CLI::App* self, const CLI::Error& error) {
+    return fmt::format("write_reference: {}\n\n{}", error.what(), self->help());
+  });
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : 2;
+  }
+  try {
+    return Write(page, check);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "write_reference: {}\n", error.what());
     return 1;
   }
-  ReplaceFile(argv[1], fresh);
 }
