@@ -1,5 +1,7 @@
-// The scripts' reference: what its writer does with the page that it is given.
+// The scripts' reference: what its writer does with the page that it is given, and whether what it says a
+// thing starts as is what the host makes.
 
+#include "lua/registry.h"
 #include "support/fixture.h"
 #include "support/program.h"
 
@@ -97,6 +99,63 @@ TEST_F(ReferenceWriter, WritesBelowTheMarkerAndChecksWhatItWrote) {
   EXPECT_EQ(stale.status, 1);
   EXPECT_THAT(stale.errors, HasSubstr("is out of date"));
   EXPECT_THAT(ReadFile(page), testing::EndsWith("more\n"));
+}
+
+// What the reference says of a class, or of a member of its class or its instances.
+std::string TextOf(std::string_view path, std::string_view member = "") {
+  for (const lua::ClassInfo& type : lua::AllClasses()) {
+    if (type.path != path) continue;
+    if (member.empty()) return type.text ? type.text : "";
+    for (const lua::Members* members : {&type.ofClass, &type.ofInstance}) {
+      for (const StringMap<lua::Callable>* callables : {&members->functions, &members->getters}) {
+        auto found = callables->find(member);
+        if (found != callables->end() && found->second.text) return found->second.text;
+      }
+    }
+  }
+  return "";
+}
+
+using ReferenceClaims = HostTest;
+
+// The values come from the host's behaviour as players meet it, and from the shader's own declarations.
+TEST_F(ReferenceClaims, WhatAThingStartsAsIsWhatTheReferenceSays) {
+  Spawn(R"({"name": "Bar", "rect": {"size": [40, 20]},
+            "components": [{"type": "UIProgressBar", "with": 300, "height": 20}]})");
+  Lua(R"(flow = Engine.Material.New(Engine.Shader.Find("UI/FlowLight"))
+         function Share(bar) bar.fillAmount = 0.5 return bar.fillAmount, bar.transform.sizeDelta.x end)");
+  struct Case {
+    const char* path;
+    const char* member;
+    const char* words;
+    const char* lua;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Engine.Texture", "New", "an opaque white picture",
+       "local c = Engine.Texture.New(4, 4):GetPixel(3, 3) return c.r, c.g, c.b, c.a", "1, 1, 1, 1"},
+      {"Engine.RenderTexture", "", "It starts out transparent.",
+       "local c = Engine.RenderTexture.New(4, 4):GetPixel(3, 3) return c.r, c.g, c.b, c.a", "0, 0, 0, 0"},
+      // FlowLight declares _MoveSpeed = 2 and _Tiling = 1 1, and _XOffset with no default.
+      {"Engine.Material", "GetFloat", "the shader's default, which is 0 unless the shader gives one",
+       "return flow:GetFloat('_MoveSpeed'), flow:GetFloat('_XOffset'), flow:GetFloat('_Undeclared')",
+       "2, 0, 0"},
+      {"Engine.Material", "GetVector", "the shader's default, which is zeros unless the shader gives one",
+       "local v = flow:GetVector('_Tiling') return v.x, v.y, v.z, v.w", "1, 1, 0, 0"},
+      {"Engine.PropertyBlock", "GetFloat", "a property that is not set gives 0",
+       "return Engine.PropertyBlock.New():GetFloat('_MoveSpeed')", "0"},
+      {"UIProgressBar", "", "the full width or height that its template gives (0 for one that a script adds)",
+       "return Share(Engine.SceneObject.Find('Bar'):GetComponent('UIProgressBar'))", "0.5, 150"},
+      {"UIProgressBar", "", "It counts as full at first",
+       "local bar = Engine.SceneObject.New('Added'):AddComponent('UIProgressBar') "
+       "bar.transform.sizeDelta = Engine.Vector2(300, 20) "
+       "local full = bar.fillAmount return full, Share(bar)",
+       "1, 0.5, 0"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_THAT(TextOf(each.path, each.member), HasSubstr(each.words)) << each.path << " " << each.member;
+    EXPECT_EQ(Lua(each.lua), each.result) << each.lua;
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void BindPictures() {
           "A picture that can be drawn. Its pixels live in memory, and those that change reach the graphics "
           "device when it is next drawn; pixels count from 0 at the bottom left.")
       .New<int, int>()
-      .Doc("a transparent picture of that size, from 1 to 8192 pixels a side")
+      .Doc("an opaque white picture of that size, from 1 to 8192 pixels a side")
       .Function("Decode", [](ByteView file) { return std::make_shared<Texture>(Picture::Decode(file)); })
       .Doc("from PNG or JPEG bytes; anything else, or a side beyond 8192 pixels, is an error")
       .Property("width", &Texture::Width)
@@ -107,14 +107,15 @@ void BindPictures() {
       .Property("vertexCount", [](Mesh& self) { return self.GetGeometry().vertices.size(); });
 }
 
-// What a material and a property block both answer.
+// What a material and a property block both answer. They differ in what a property that is not set
+// gives, which `unsetFloat` and `unsetVector` say.
 template <class T, class Base>
-Class<T, Base>& WithProperties(Class<T, Base>& bound) {
+Class<T, Base>& WithProperties(Class<T, Base>& bound, const char* unsetFloat, const char* unsetVector) {
   return bound.Method("GetFloat", &T::GetFloat)
-      .Doc("a property that is not set gives 0")
+      .Doc(unsetFloat)
       .Method("SetFloat", &T::SetFloat)
       .Method("GetVector", &T::GetVector)
-      .Doc("a property that is not set gives zeros; a number is a vector's x")
+      .Doc(unsetVector)
       .Method("SetVector", &T::SetVector)
       .Method("GetColor", &T::GetColor)
       .Method("SetColor", Pick<PropertyId, const Color&>(&T::SetColor))
@@ -135,9 +136,13 @@ void BindMaterials() {
       .Property("fullName", &Shader::FullName)
       .Doc("the name that Find takes");
 
-  WithProperties(Class<Material, Asset>("Engine.Material")
-                     .Doc("A shader with values for its properties, from a .material.json file or made here. "
-                          "A getter gives the shader's default for a property that has not been set."))
+  WithProperties(
+      Class<Material, Asset>("Engine.Material")
+          .Doc("A shader with values for its properties, from a .material.json file or made here. "
+               "A getter gives the shader's default for a property that has not been set."),
+      "a property that is not set gives the shader's default, which is 0 unless the shader gives one",
+      "a property that is not set gives the shader's default, which is zeros unless the shader gives "
+      "one; a number is a vector's x")
       .New<Shader&>()
       .Doc("a material of that shader with no values set")
       .Method("Copy", &Material::Copy)
@@ -170,7 +175,9 @@ void BindMaterials() {
   WithProperties(
       Class<MaterialPropertyBlock>("Engine.PropertyBlock")
           .Doc("Values for shader properties that a renderer lays over those of all its materials, without "
-               "copying them. A renderer takes a copy of it, so set it again after a change."))
+               "copying them. A renderer takes a copy of it, so set it again after a change."),
+      "a property that is not set gives 0",
+      "a property that is not set gives zeros; a number is a vector's x")
       .New<>()
       .Doc("an empty block")
       .Method("Clear", &PropertyBlock::Clear)

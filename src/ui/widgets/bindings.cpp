@@ -115,8 +115,9 @@ void BindWidgets() {
 
   lua::Class<UIProgressBar, Component>("UIProgressBar")
       .Doc(
-          "Sizes its own rectangle to a share of its full width or height. It counts as full at first, but "
-          "leaves the rectangle alone until the share changes.")
+          "Sizes its own rectangle to a share of the full width or height that its template gives (0 for one "
+          "that a script adds). It counts as full at first, but leaves the rectangle alone until the share "
+          "changes.")
       .Property("fillAmount", &UIProgressBar::FillAmount, &UIProgressBar::SetFillAmount)
       .Doc("the share, clamped to 0..1; setting another one resizes the rectangle along progressType")
       .Field("progressType", &UIProgressBar::progressType)

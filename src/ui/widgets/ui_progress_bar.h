@@ -5,8 +5,8 @@
 
 namespace fenmo {
 
-// Sizes its own rectangle to a share of its full width or height. It counts as full at first, but leaves
-// the rectangle alone until the share changes.
+// Sizes its own rectangle to a share of the full width or height that its template gives (0 for one that
+// a script adds). It counts as full at first, but leaves the rectangle alone until the share changes.
 class UIProgressBar final : public Component {
  public:
   enum class ProgressType { Horizontal, Vertical };
