@@ -18,10 +18,13 @@ struct Key {
   std::variant<bool*, std::string*, Synchronized<bool>*, Synchronized<std::string>*> setting;
 };
 
+template <class Setting>
+constexpr bool isText = std::is_convertible_v<Setting, std::string>;
+
 // What the file's text makes of a setting: a bool becomes true exactly for the text "true".
 template <class Setting>
 auto ValueOf(const std::string& text) {
-  if constexpr (std::is_convertible_v<Setting, std::string>) {
+  if constexpr (isText<Setting>) {
     return text;
   } else {
     return text == "true";
@@ -102,10 +105,27 @@ void WarnOfUnreadKeys(const Json& config) {
   }
 }
 
+// Only "true" turns a flag on, so "True", "yes" or "1" most likely says the opposite of what its author
+// meant. A value that is not a string is a fault, which the reading reports.
+void WarnOfDoubtfulFlags(const Json& config) {
+  if (!config.IsObject()) return;
+  for (const Key& key : packagedKeys) {
+    bool isFlag = std::visit([](auto* setting) { return !isText<std::remove_pointer_t<decltype(setting)>>; },
+                             key.setting);
+    std::optional<Json> given = config.Find(key.name);
+    if (!isFlag || !given || !given->IsString()) continue;
+    const std::string& text = given->AsString();
+    if (text != "true" && text != "false") {
+      LogWarning("config.txt: the flag \"{}\" is \"{}\"; only \"true\" turns it on", key.name, text);
+    }
+  }
+}
+
 }  // namespace
 
 void ApplyPackagedConfig(const Json& config) {
   WarnOfUnreadKeys(config);
+  WarnOfDoubtfulFlags(config);
   for (size_t i = 0; i < std::size(packagedKeys); ++i) {
     try {
       Read(config, packagedKeys[i]);

@@ -8,12 +8,29 @@ namespace {
 
 using AppMainTest = SandboxTest;
 
-TEST_F(AppMainTest, OnlyTheExactTextTrueSwitchesAFlagOn) {
-  config = {{"UpdateMode", "True"}, {"Visitor", "yes"}, {"IsLanguage", "true"}, {"VersionFlag", "RC"}};
+// Any other text than "true" and "false" is most likely a slip, and the warning says what it does.
+TEST_F(AppMainTest, OnlyTheExactTextTrueSwitchesAFlagOnAndAnyOtherButFalseIsWarnedOf) {
+  const StringMap<std::string> doubtful = {{"LuaBundleMode", "True"},
+                                           {"UpdateMode", "TRUE"},
+                                           {"UpdateCheck", "yes"},
+                                           {"Visitor", "1"},
+                                           {"GM", " true"},
+                                           {"Demo", "true "},
+                                           {"IsLanguage", "on"},
+                                           {"isReleaseEnvironment", ""},
+                                           {"EnableInstallApk", "True"},
+                                           {"isDotBeforeLogin", "Y"},
+                                           {"isGameDotEnable", "yes"}};
+  config = doubtful;
+  config["VersionFlag"] = "RC";
   StartHost();
-  EXPECT_EQ(Lua("return AppConst.UpdateMode, AppConst.Visitor, AppConst.IsLanguage, AppConst.AppVersion, "
-                "AppConst.clientIp"),
-            "false, false, true, 1.2.11.260625_RC, nil");
+  for (const auto& [key, text] : doubtful) {
+    EXPECT_EQ(Lua("return AppConst." + key), "false") << key;
+    EXPECT_THAT(Log(), HasSubstr(fmt::format(
+                           "config.txt: the flag \"{}\" is \"{}\"; only \"true\" turns it on\n", key, text)));
+  }
+  EXPECT_THAT(Log(), Not(HasSubstr("the flag \"VersionFlag\"")));
+  EXPECT_EQ(Lua("return AppConst.AppVersion, AppConst.clientIp"), "1.2.11.260625_RC, nil");
   EXPECT_EQ(Lua("AppConst.UseDownloadType = 9; AppConst.Environment = 'PROD' return "
                 "AppConst.UseDownloadType, AppConst.Environment"),
             "9, PROD");
@@ -28,6 +45,8 @@ TEST_F(AppMainTest, ABadValueEndsTheConfigurationAtItsKeyAndStartUpGoesOn) {
               testing::MatchesRegex("AppMain.LoadConfig err .*/config.txt: GM: expected a string.*"));
   EXPECT_EQ(Lua("return AppConst.CheckStopServerUrl, AppConst.GM, AppConst.Environment"),
             "before, true, TEST");
+  // The flag that is not a string is the fault above, and the rest say "true" or "false".
+  EXPECT_THAT(Log(), Not(HasSubstr("the flag")));
 }
 
 TEST_F(AppMainTest, ReloadingTheFirstSceneDoublesNothing) {
