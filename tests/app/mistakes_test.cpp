@@ -168,6 +168,10 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 0 units in front of the camera "Camera", which draws only from 0.3 to )"
        "1000 units in front of it, so it is not drawn: stand the camera back"},
+      {"Engine.SceneObject.New('Camera'):AddComponent('Camera').transform.position = Engine.Vector3(0, 0, 10)"
+       "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
+       R"("Fish" has a SpriteRenderer 10 units behind the camera "Camera", which draws only from 0.3 to 1000 )"
+       "units in front of it, so it is not drawn: stand the camera back"},
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "camera.transform.position = Engine.Vector3(0, 0, -10) camera.farClipPlane = 100 "
        "Engine.SceneObject.New('Far').transform.position = Engine.Vector3(0, 0, 200)"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -64,11 +65,12 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
   if (cause == Unseen::Depth) {
     const Camera& camera =
         **std::ranges::find_if(cameras, [&](const Camera* each) { return renderer.IsSeenBy(each); });
+    float distance = camera.WorldToViewportPoint(renderer.GetTransform().Position()).z;
     return LogWarning(
-        "\"{}\" has a {} {} units in front of the camera \"{}\", which draws only from {} to {} units in "
-        "front of it, so it is not drawn: stand the camera back from what it looks at along its z axis, as "
-        "in camera.transform.position = Engine.Vector3(0, 0, -10)",
-        name, type, camera.WorldToViewportPoint(renderer.GetTransform().Position()).z, camera.Owner().Name(),
+        "\"{}\" has a {} {} units {} the camera \"{}\", which draws only from {} to {} units in front of it, "
+        "so it is not drawn: stand the camera back from what it looks at along its z axis, as in "
+        "camera.transform.position = Engine.Vector3(0, 0, -10)",
+        name, type, std::abs(distance), distance < 0 ? "behind" : "in front of", camera.Owner().Name(),
         camera.nearClipPlane, camera.farClipPlane);
   }
   int layer = renderer.Owner().Layer();
