@@ -31,7 +31,10 @@ void StartUpFailure::OnGui() {
   ScreenSize screen = Screen();
   Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   GuiStyle style{.fontSize = 20};
-  Gui::Window(whole, "The scripts could not start. Close the window to quit.", style, [&] {
+  // Headless, the panel is seen only in a screenshot, and there is no window to close.
+  std::string title = Platform().headless ? "The scripts could not start."
+                                          : "The scripts could not start. Close the window to quit.";
+  Gui::Window(whole, title, style, [&] {
     Gui::ScrollingLabel({10, 40, whole.width - 20, whole.height - 50}, text, style, scroll_);
   });
 }

@@ -1,4 +1,5 @@
 #include "support/fixture.h"
+#include "support/pixels.h"
 #include "support/program.h"
 
 namespace fenmo {
@@ -200,6 +201,25 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
     EXPECT_EQ(CountOf(output, each.warning), 1) << output;
     EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth), 1) << output;
   }
+}
+
+// Headless, the panel of a failure is seen only in a screenshot, and speaks of no window.
+TEST_F(MistakesTest, AFailureInAHeadlessScreenshotSaysNothingOfAWindow) {
+  const fs::path shot = folder / "shot.png";
+  // The error's first line has the title's words, so that the two are as wide.
+  Run("function Main() error('The scripts could not start.', 0) end", 1,
+      {"--screen", "800x300", "--screenshot", shot});
+  const Picture picture = Picture::Decode(ReadFile(shot));
+  // The width of the white text in a band of rows, counted from the top.
+  auto textWidth = [&](int top, int rows) {
+    Picture band(picture.Width(), rows);
+    band.Paste(picture, 0, top + rows - picture.Height());
+    return BoundsOfPixels(band, IsColor("#ffffff", 95)).width;
+  };
+  float title = textWidth(0, 26);
+  float firstLine = textWidth(38, 22);
+  EXPECT_GT(firstLine, 100);
+  EXPECT_NEAR(title, firstLine, 2);
 }
 
 }  // namespace
