@@ -16,8 +16,9 @@ struct Convert<ComponentType> {
 
   static const ComponentType& Get(Stack stack, int index) {
     std::string name = stack.ClassNameAt(index).value_or(std::string(stack.StringAt(index)));
-    const ComponentType* type = FindComponentType(Split(name, ".").back());
-    if (!type) throw Error("unknown component \"{}\"", name);
+    std::string_view className = Split(name, ".").back();
+    const ComponentType* type = FindComponentType(className);
+    if (!type) throw Error(UnknownComponentText(className));
     return *type;
   }
 };

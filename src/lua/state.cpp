@@ -1,6 +1,7 @@
 #include "lua/state.h"
 
 #include "base/embedded.h"
+#include "base/strings.h"
 #include "engine/core/log.h"
 #include "lua/bind.h"
 #include "lua/runtime.h"
@@ -104,6 +105,10 @@ void State::RunPrelude() {
                      [](const std::string& name) { return current ? current->loader_(name) : std::nullopt; }),
       PreludeService("print", [](std::string_view text) { LogInfo(text); }),
       PreludeService("StartRoutine", &StartScriptRoutine),
+      PreludeService("nearestName",
+                     [](std::string_view name, const std::vector<std::string>& names) {
+                       return NearestName(name, names);
+                     }),
   };
 
   lua_State* thread = MainThread();

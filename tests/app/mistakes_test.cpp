@@ -132,6 +132,35 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   EXPECT_EQ(CountOf(output, "there is no bundle"), 2) << output;
 }
 
+TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fish:AddComponent('SpriteRender')",
+       R"(SceneObject.AddComponent: unknown component "SpriteRender"; the nearest is "SpriteRenderer")"},
+      {"fish:GetComponent('spriterenderer')",
+       R"(SceneObject.GetComponent: unknown component "spriterenderer"; the nearest is "SpriteRenderer")"},
+      {"fish:AddComponent('Submarine')", R"(SceneObject.AddComponent: unknown component "Submarine")"},
+      {"local x = sprite.sprit", R"(SpriteRenderer.sprit does not exist; the nearest is "sprite")"},
+      {"sprite:GetComponet('Image')",
+       R"(SpriteRenderer.GetComponet does not exist; the nearest is "GetComponent")"},
+      {"sprite.colr = Engine.Color()", R"(SpriteRenderer.colr does not exist; the nearest is "color")"},
+      {"local x = Engine.Sceneobject", R"(Engine.Sceneobject does not exist; the nearest is "SceneObject")"},
+      {"local x = Engine.SceneObject.Fnd", R"(SceneObject.Fnd does not exist; the nearest is "Find")"},
+      {"Engine.Time.scal = 2", R"(Time.scal does not exist; the nearest is "scale")"},
+      {"local x = fish.submarine", "SceneObject.submarine does not exist"},
+      {"fish.transform = nil", "SceneObject.transform is read-only"},
+  };
+  std::string main =
+      "function Main() local fish = Engine.SceneObject.New('fish') "
+      "local sprite = fish:AddComponent('SpriteRenderer') print(Engine.Load('Prefabs/shell'))";
+  for (auto [source, error] : cases)
+    main += fmt::format(" print(select(2, pcall(function() {} end)))", source);
+  PutFile(app / "Builtin/Prefabs/shell.template.json", R"({"components": [{"type": "Imag"}]})");
+  std::string output = Run(main + " end");
+  for (auto [source, error] : cases)
+    EXPECT_THAT(output, HasSubstr(fmt::format("Main.lua:1: {}\n", error))) << source;
+  EXPECT_THAT(output, HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"));
+}
+
 TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
   EXPECT_THAT(
       Run("function Main() Engine.SceneObject.New('fish').transform.position = Engine.Vector3(1, 0/0) end",

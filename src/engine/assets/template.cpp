@@ -80,7 +80,7 @@ class TreeReader final : LoadContext {
   void ReadComponent(const Json& description, SceneObject& object) {
     Json name = description["type"];
     const ComponentType* type = FindComponentType(name.AsString());
-    if (!type) name.Fail(fmt::format("unknown component \"{}\"", name.AsString()));
+    if (!type) name.Fail(UnknownComponentText(name.AsString()));
     if (!type->make) name.Fail(fmt::format("a {} cannot be added to an object", type->name));
     components_.emplace_back(&object.AddComponent(*type), description);
   }

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <ranges>
+
 #include "base/error.h"
 #include "base/strings.h"
 #include "engine/core/log.h"
@@ -76,6 +78,12 @@ void detail::RegisterComponent(const ComponentType& type) { registeredTypes[type
 const ComponentType* FindComponentType(std::string_view name) {
   auto found = registeredTypes.find(name);
   return found == registeredTypes.end() ? nullptr : found->second;
+}
+
+std::string UnknownComponentText(std::string_view name) {
+  std::optional<std::string> nearest = NearestName(name, std::views::keys(registeredTypes));
+  return fmt::format("unknown component \"{}\"{}", name,
+                     nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "");
 }
 
 std::vector<const ComponentType*> RegisteredComponentTypes() {

@@ -156,6 +156,8 @@ void RegisterComponents() {
 }
 
 const ComponentType* FindComponentType(std::string_view name);
+// For an error: that no class is registered as `name`, and the registered name that was probably meant.
+std::string UnknownComponentText(std::string_view name);
 // Each registered class once, for tests that check them all.
 std::vector<const ComponentType*> RegisteredComponentTypes();
 

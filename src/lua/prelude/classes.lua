@@ -1,7 +1,8 @@
 -- Builds the class tables and the objects' metatables from the binding declarations. Member lookup is
 -- written in Lua so that the compiler can trace through it.
 local host = ...
-local error, pairs, rawget, rawset, setmetatable, tostring = error, pairs, rawget, rawset, setmetatable, tostring
+local error, pairs, rawget, rawset, select, setmetatable, sort, tostring, type =
+  error, pairs, rawget, rawset, select, setmetatable, table.sort, tostring, type
 
 local classes, instanceMembers = {}, {}
 
@@ -10,9 +11,27 @@ host.Engine = {}
 
 local function shortName(path) return path:match("[^.]+$") end
 
-local function refuse(name, key, members)
+-- The end of the error's text: that the key does not exist, and which of the keys of the given tables was
+-- probably meant.
+local function missing(key, ...)
+  local text = " does not exist"
+  if type(key) ~= "string" then return text end
+  local names = {}
+  for i = 1, select("#", ...) do
+    for name in pairs((select(i, ...))) do
+      if type(name) == "string" then names[#names + 1] = name end
+    end
+  end
+  -- Of equally near names the first is taken, and pairs has no fixed order.
+  sort(names)
+  local nearest = host.nearestName(key, names)
+  return nearest and (text .. '; the nearest is "' .. nearest .. '"') or text
+end
+
+-- The tables after `members` hold the names that the access could have meant.
+local function refuse(name, key, members, ...)
   local readable = members.getters[key] or members.functions[key]
-  error(name .. "." .. tostring(key) .. (readable and " is read-only" or " does not exist"), 3)
+  error(name .. "." .. tostring(key) .. (readable and " is read-only" or missing(key, ...)), 3)
 end
 
 local function newClassTable(path, members)
@@ -20,15 +39,15 @@ local function newClassTable(path, members)
   classes[path] = setmetatable({}, {
     className = name,
     __metatable = name,
-    __index = function(_, key)
+    __index = function(class, key)
       local getter = getters[key]
       if getter then return getter() end
-      refuse(name, key, members)
+      refuse(name, key, members, class, getters)
     end,
     __newindex = function(_, key, value)
       local setter = setters[key]
       if setter then return setter(value) end
-      refuse(name, key, members)
+      refuse(name, key, members, setters)
     end,
   })
   return classes[path]
@@ -63,12 +82,12 @@ function host.defineClass(path, basePath, ofClass, ofInstance, enumValues)
       if method then return method end
       local getter = getters[key]
       if getter then return getter(self) end
-      refuse(name, key, ofInstance)
+      refuse(name, key, ofInstance, methods, getters)
     end,
     __newindex = function(self, key, value)
       local setter = setters[key]
       if setter then return setter(self, value) end
-      refuse(name, key, ofInstance)
+      refuse(name, key, ofInstance, setters)
     end,
   }
   if path == "Engine.List" then host.makeSequence(metatable, ofInstance) end
