@@ -86,11 +86,14 @@ StackScope::StackScope() : stack(State::Current()->MainThread()), base_(stack.To
 
 StackScope::~StackScope() { lua_settop(stack.Thread(), base_); }
 
+ScriptError ScriptError::Of(std::string_view text) {
+  size_t traceback = std::min(text.find("\nstack traceback:"), text.size());
+  return {std::string(text.substr(0, traceback)), std::string(Trim(text.substr(traceback)))};
+}
+
 void StackScope::Call() const {
   if (lua_pcall(stack.Thread(), stack.Top() - First(), LUA_MULTRET, First() - 1) == 0) return;
-  std::string_view text = stack.StringAt(First());
-  size_t traceback = std::min(text.find("\nstack traceback:"), text.size());
-  throw ScriptError(std::string(text.substr(0, traceback)), std::string(Trim(text.substr(traceback))));
+  throw ScriptError::Of(stack.StringAt(First()));
 }
 
 }  // namespace fenmo::lua

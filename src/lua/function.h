@@ -13,6 +13,8 @@ class ScriptError final : public Error {
  public:
   ScriptError(const std::string& message, std::string traceback)
       : Error(message), traceback_(std::move(traceback)) {}
+  // From a message followed by its traceback, as Lua's tracebacks are written.
+  static ScriptError Of(std::string_view text);
 
   std::string_view Trace() const override { return traceback_; }
 

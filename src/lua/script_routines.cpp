@@ -9,6 +9,8 @@ Routine Drive(Function resume) {
   while (Value awaited = resume.Call<Value>()) {
     if (std::optional<double> seconds = awaited.As<double>()) {
       co_await WaitSeconds(*seconds);
+    } else if (std::optional<std::string> failure = awaited.As<std::string>()) {
+      throw ScriptError::Of(*failure);
     } else if (HostRoutine* routine = awaited.As<HostRoutine*>().value_or(nullptr)) {
       co_await routine->Take();
     } else {

@@ -10,7 +10,8 @@ namespace fenmo::lua {
 void SetRoutineRunner(Component& runner);
 
 // `resume` runs the coroutine to its next wait and returns what it waits for: true for the next frame,
-// a number of seconds, or a HostRoutine; nil when it has ended.
+// a number of seconds, or a HostRoutine; nil when it has ended, and a string, the error with the
+// coroutine's own traceback, when it has failed.
 void StartScriptRoutine(Function resume);
 
 // A routine that a bound member returns. It runs when a script starts it or waits for it, once, and on

@@ -14,12 +14,13 @@ class MistakesTest : public testing::Test {
   std::string Run(std::string_view main, int status = 0, std::vector<std::string> options = {}) const {
     PutFile(app / "Fenmo/Lua/Main.lua", main);
     options.insert(options.begin(), {BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames",
-                                     "3", "--fixed-step", "0.02"});
+                                     std::to_string(frames), "--fixed-step", "0.02"});
     Program program(options);
     EXPECT_EQ(program.Wait(), status) << program.Output();
     return program.Output();
   }
 
+  int frames = 3;
   TempFolder folder;
   const fs::path app = folder / "game";
   const fs::path user = folder / "user";
@@ -159,6 +160,44 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   for (auto [source, error] : cases)
     EXPECT_THAT(output, HasSubstr(fmt::format("Main.lua:1: {}\n", error))) << source;
   EXPECT_THAT(output, HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"));
+}
+
+// As from a hook, a routine's error is written once, with the script's frames alone, and the game goes on.
+TEST_F(MistakesTest, AnErrorInARoutineIsWrittenOnceWithTheScriptsFrames) {
+  constexpr const char* raised =
+      "error: Main.lua:5: sunk\nstack traceback:\n\t[C]: in function 'error'\n\tMain.lua:5: in function "
+      "<Main.lua:3>\n";
+  // The line of a failed operation is known only where it failed.
+  constexpr const char* failed =
+      "error: Main.lua:5: attempt to index local 'fins' (a nil value)\nstack traceback:\n\tMain.lua:5: in "
+      "function <Main.lua:3>\n";
+  struct Case {
+    const char* wait;
+    const char* failure;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"", "error('sunk')", raised},
+      {"Engine.Wait(0.01)", "error('sunk')", raised},
+      {"Engine.WaitFrame()", "local fins = nil; fins.x = 1", failed},
+      {"", "local fins = nil; fins.x = 1", failed},
+  };
+  frames = 6;
+  for (const Case& each : cases) {
+    std::string output = Run(fmt::format(R"(function Main()
+      Engine.OnFrame(function() print('frame ' .. Engine.Time.frameCount) end)
+      Engine.StartRoutine(function()
+        {}
+        {}
+      end)
+    end)",
+                                         each.wait, each.failure),
+                             1);
+    EXPECT_THAT(output, HasSubstr(each.written)) << output;
+    EXPECT_EQ(CountOf(output, "stack traceback:"), 1) << output;
+    EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
+    EXPECT_NE(output.find("frame ", output.find("error: Main.lua:5")), std::string::npos) << output;
+  }
 }
 
 TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {

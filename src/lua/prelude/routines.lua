@@ -32,17 +32,35 @@ function Engine.WaitUntil(condition)
   while not condition() do suspend("WaitUntil") end
 end
 
+-- Only a message handler sees the line where a Lua function failed: once the coroutine is dead, that is
+-- lost. Level 2 leaves out the handler, and the last frame, which is cut, is xpcall's: run calls it in a
+-- tail call, which leaves no frame of run's own.
+local function withTraceback(message)
+  return (debug.traceback(tostring(message), 2):gsub("\n[^\n]*$", ""))
+end
+
+local function run(body, ...) return xpcall(body, withTraceback, ...) end
+
 function Engine.StartRoutine(body, ...)
   if isHostRoutine(body) then return Engine.StartRoutine(Engine.Wait, body) end
   expect("StartRoutine", body, "function or a Routine", type(body) == "function")
-  local arguments, count = { ... }, select("#", ...)
-  local routine = create(function() body(unpack(arguments, 1, count)) end)
+  local routine, arguments, count = create(run), { body, ... }, select("#", ...) + 1
   active[routine] = true
+  -- The host takes a routine's traceback as it is, since one raised from here would run through the
+  -- prelude.
   host.StartRoutine(function()
     if not active[routine] then return end
-    local ok, awaited = resume(routine)
-    if not ok then error(debug.traceback(routine, tostring(awaited)), 0) end
-    if status(routine) ~= "dead" then return awaited or true end
+    local ok, awaited, failure = resume(routine, unpack(arguments, 1, count))
+    -- A later resume ends a wait, which gives nothing.
+    count = 0
+    -- The body's errors end in its handler; this one is of the resume itself, as when a script has
+    -- resumed the coroutine to its end.
+    if not ok then return debug.traceback(routine, tostring(awaited)) end
+    -- A string stands for an error, so one that a script yields itself waits for the next frame, as any
+    -- other value that is not a wait does.
+    if status(routine) ~= "dead" then return type(awaited) == "string" or awaited or true end
+    -- It has ended, and `awaited` is whether the body succeeded.
+    if not awaited then return failure end
   end)
   return routine
 end
