@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,8 +15,8 @@ class EnumNames {
     int value;
   };
 
-  template <class Enum>
-  EnumNames(std::string_view name, std::string_view list, std::initializer_list<Enum> values)
+  template <class Enum, size_t count>
+  EnumNames(std::string_view name, std::string_view list, const std::array<Enum, count>& values)
       : EnumNames(name, list) {
     auto entry = entries_.begin();
     for (Enum value : values) (entry++)->value = static_cast<int>(value);
@@ -46,10 +46,14 @@ concept NamedEnum = requires(Enum value) {
 
 }  // namespace fenmo
 
-// Follows an enumeration at namespace scope: FENMO_ENUM_NAMES(ImageType, Simple, Sliced, Filled)
-#define FENMO_ENUM_NAMES(Enum, ...)                                            \
-  inline const ::fenmo::EnumNames& NamesOf(Enum) {                             \
-    using enum Enum;                                                           \
-    static const ::fenmo::EnumNames names(#Enum, #__VA_ARGS__, {__VA_ARGS__}); \
-    return names;                                                              \
+// Follows an enumeration at namespace scope: FENMO_ENUM_NAMES(ImageType, Simple, Sliced, Filled). ValuesOf
+// gives the listed values in their order, as a constant.
+#define FENMO_ENUM_NAMES(Enum, ...)                                              \
+  constexpr auto ValuesOf(Enum) {                                                \
+    using enum Enum;                                                             \
+    return std::array{__VA_ARGS__};                                              \
+  }                                                                              \
+  inline const ::fenmo::EnumNames& NamesOf(Enum value) {                         \
+    static const ::fenmo::EnumNames names(#Enum, #__VA_ARGS__, ValuesOf(value)); \
+    return names;                                                                \
   }

@@ -11,7 +11,16 @@
 namespace fenmo {
 namespace {
 
-constexpr size_t slotCount = static_cast<size_t>(FrameSlot::Destruction) + 1;
+constexpr auto listedSlots = ValuesOf(FrameSlot());
+// A slot's place is its value, so the list must run 0, 1, 2 and so on; then there is a place for each name,
+// and a slot added with its name needs nothing else.
+static_assert([] {
+  for (size_t place = 0; place < listedSlots.size(); ++place) {
+    if (static_cast<size_t>(listedSlots[place]) != place) return false;
+  }
+  return true;
+}());
+constexpr size_t slotCount = listedSlots.size();
 
 struct Slot {
   std::function<void()> system;
@@ -21,8 +30,8 @@ struct Slot {
 
 std::array<Slot, slotCount> MakeSceneSlots() {
   std::array<Slot, slotCount> own;
-  auto fill = [&](FrameSlot slot, std::function<void()> system) {
-    own[static_cast<size_t>(slot)] = {std::move(system), false};
+  auto fill = [&](ListedSlot slot, std::function<void()> system) {
+    own[slot.Place()] = {std::move(system), false};
   };
   fill(FrameSlot::Clocks, [] {
     Time::BeginFrame();
@@ -54,10 +63,11 @@ std::vector<std::function<void()>> shutdownSteps;
 
 }  // namespace
 
-void FillFrameSlot(FrameSlot slot, std::function<void()> system) {
-  Slot& filled = slots[static_cast<size_t>(slot)];
+void FillFrameSlot(ListedSlot slot, std::function<void()> system) {
+  Slot& filled = slots[slot.Place()];
   if (filled.system)
-    throw Error("the frame slot {} is filled already", NamesOf(slot).NameOf(static_cast<int>(slot)));
+    throw Error("the frame slot {} is filled already",
+                NamesOf(slot.Slot()).NameOf(static_cast<int>(slot.Slot())));
   filled.system = std::move(system);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "base/enum_names.h"
@@ -37,9 +38,28 @@ FENMO_ENUM_NAMES(FrameSlot, Clocks, SceneLoads, Transfers, WindowEvents, FixedSt
                  Repeats, Routines, Tweens, Contacts, LateFrameHooks, Overlays, Canvases, StoredSettings,
                  UnseenRenderers, Drawing, EndOfFrameRoutines, Destruction)
 
+// Not defined: a slot whose check calls it does not compile.
+void FrameSlotMissingFromItsNamesList();
+
+// A slot that the names list holds. The frame has a place for each listed slot alone, so the conversion is
+// checked as the program compiles: a slot that the enumeration gains without its name is refused there,
+// rather than written past the end of the frame.
+class ListedSlot {
+ public:
+  consteval ListedSlot(FrameSlot slot) : slot_(slot) {
+    if (std::ranges::count(ValuesOf(slot), slot) == 0) FrameSlotMissingFromItsNamesList();
+  }
+  FrameSlot Slot() const { return slot_; }
+  // Its place in the frame, which is its value.
+  size_t Place() const { return static_cast<size_t>(slot_); }
+
+ private:
+  FrameSlot slot_;
+};
+
 // Raises an Error that names the slot when it is filled already. An error in the system is logged and the
 // frame goes on.
-void FillFrameSlot(FrameSlot slot, std::function<void()> system);
+void FillFrameSlot(ListedSlot slot, std::function<void()> system);
 
 // Shutdown steps run after the scene is gone, last added first.
 void AddShutdownStep(std::function<void()> step);

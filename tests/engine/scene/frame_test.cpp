@@ -44,7 +44,6 @@ TEST(FrameSlots, AreTheListThatTheArchitectureGives) {
     EXPECT_EQ(entry.value, static_cast<int>(slots.size())) << entry.name;
     slots.emplace_back(entry.name);
   }
-  EXPECT_EQ(slots.size(), static_cast<size_t>(FrameSlot::Destruction) + 1);
   EXPECT_EQ(documented, slots);
 }
 
