@@ -2,6 +2,7 @@
 // to its own member. Many template fields are for templates alone, and scripts do not see them at all.
 
 #include <map>
+#include <ranges>
 #include <set>
 #include <typeindex>
 
@@ -34,11 +35,20 @@ std::map<std::type_index, std::string> ScriptNames() {
   return names;
 }
 
-// Fields that scripts see under another name, each as the game's templates and its scripts spell it.
-const std::set<std::pair<std::string_view, std::string_view>> renamed = {
-    {"UIProgressBar", "m_FillAmount"}, {"UISkewImage", "offsetLeftButtom"},
-    {"UISkewImage", "offsetLeftTop"},  {"UISkewImage", "offsetRightButtom"},
-    {"UISkewImage", "offsetRightTop"},
+// The members that have two names, each pair as the game's templates and then its scripts, or its templates
+// again, spell them.
+struct Renamed {
+  std::string_view component;
+  std::string_view field;
+  std::string_view other;
+  auto operator<=>(const Renamed&) const = default;
+};
+const std::set<Renamed> renamed = {
+    {"UIProgressBar", "m_FillAmount", "fillAmount"},
+    {"UISkewImage", "offsetLeftButtom", "OffsetLeftButtom"},
+    {"UISkewImage", "offsetLeftTop", "OffsetLeftTop"},
+    {"UISkewImage", "offsetRightButtom", "OffsetRightButtom"},
+    {"UISkewImage", "offsetRightTop", "OffsetRightTop"},
 };
 
 const lua::Callable* Find(const lua::ClassInfo& bound, std::string_view name, bool setter) {
@@ -55,18 +65,40 @@ struct Checked {
   const std::vector<Fields::Declared>& declared;
   const std::map<std::type_index, std::string>& scriptNames;
   std::vector<std::string>& found;
-  std::set<std::pair<std::string_view, std::string_view>>& renamedSeen;
+  std::set<Renamed>& renamedSeen;
 
   void Report(std::string_view name, std::string_view disagreement) const {
     found.push_back(fmt::format("{}.{} {}", component, name, disagreement));
   }
 
-  // Through the member itself, or through a property of the field's name.
-  void Field(const Fields::Declared& field, const lua::DataMember* member) const {
-    if (member) {
-      if (member->name != field.name) Report(field.name, "is bound as " + member->name);
-      return;
+  bool Listed(std::string_view field, std::string_view other) const {
+    auto listed = renamed.find({component, field, other});
+    if (listed == renamed.end()) return false;
+    renamedSeen.insert(*listed);
+    return true;
+  }
+
+  // The template fields and script fields on one member are one field with one name: under a second
+  // template name a template may set it twice, and under a script name of its own scripts cannot tell which
+  // template field it is.
+  void OneName(const std::vector<const Fields::Declared*>& fields,
+               const std::vector<const lua::DataMember*>& members) const {
+    std::string_view first = fields.front()->name;
+    std::set<std::string_view> others;
+    for (const Fields::Declared* field : fields | std::views::drop(1)) {
+      if (field->name == first) Report(first, "is declared twice");
+      others.insert(field->name);
     }
+    for (const lua::DataMember* member : members) others.insert(member->name);
+    others.erase(first);
+    for (std::string_view other : others) {
+      if (!Listed(first, other)) Report(first, fmt::format("shares its member with {}", other));
+    }
+  }
+
+  // Through the member itself, or through a property of the field's name.
+  void Field(const Fields::Declared& field, const std::vector<const lua::DataMember*>& members) const {
+    if (!members.empty()) return;  // Under its own name or another, which OneName has judged.
     const lua::Callable* getter = Find(bound, field.name, false);
     if (!getter) return Unbound(field);
     auto scriptName = scriptNames.find(*field.type);
@@ -92,19 +124,14 @@ struct Checked {
       }
     }
     std::optional<std::string> near = NearestName(field.name, names);
-    if (!near) return;
-    if (auto listed = renamed.find({component, field.name}); listed != renamed.end()) {
-      renamedSeen.insert(*listed);
-    } else {
-      Report(field.name, "is bound as " + *near);
-    }
+    if (near && !Listed(field.name, *near)) Report(field.name, "is bound as " + *near);
   }
 };
 
 TEST_F(TemplateFields, AreTheSameFieldsToScripts) {
   const std::map<std::type_index, std::string> scriptNames = ScriptNames();
   std::vector<std::string> found;
-  std::set<std::pair<std::string_view, std::string_view>> renamedSeen;
+  std::set<Renamed> renamedSeen;
   for (const ComponentType* type : RegisteredComponentTypes()) {
     if (!type->make) continue;
     std::shared_ptr<Component> component = type->make();
@@ -113,26 +140,33 @@ TEST_F(TemplateFields, AreTheSameFieldsToScripts) {
     const std::vector<Fields::Declared> declared = Fields::Of(*component).List();
     Checked check{type->name, bound, declared, scriptNames, found, renamedSeen};
 
-    std::map<std::pair<const void*, std::type_index>, const lua::DataMember*> members;
+    // Where each field is: its address and its type, since a record's first member shares the record's
+    // address.
+    using Place = std::pair<const void*, std::type_index>;
+    std::map<Place, std::vector<const Fields::Declared*>> fieldsAt;
+    for (const Fields::Declared& field : declared) fieldsAt[{field.value, *field.type}].push_back(&field);
+    std::map<Place, std::vector<const lua::DataMember*>> membersAt;
     for (const lua::ClassInfo* each = &bound; each; each = each->base) {
       for (const lua::DataMember& member : each->dataMembers)
-        members.emplace(std::pair(member.address(*component, member.stored), std::type_index(*member.type)),
-                        &member);
+        membersAt[{member.address(*component, member.stored), *member.type}].push_back(&member);
     }
-    for (const Fields::Declared& field : declared) {
-      auto member = members.find({field.value, *field.type});
-      check.Field(field, member == members.end() ? nullptr : member->second);
-      if (member != members.end()) members.erase(member);
+    for (const auto& [place, fields] : fieldsAt) {
+      const std::vector<const lua::DataMember*> there = std::move(membersAt[place]);
+      membersAt.erase(place);
+      check.OneName(fields, there);
+      check.Field(*fields.front(), there);
     }
     // A bound member that is no template field, but has a template field's name.
-    for (const auto& [where, member] : members) {
-      if (std::ranges::any_of(declared, [&](const auto& field) { return field.name == member->name; }))
-        check.Report(member->name, "is bound to another member than the template field");
+    for (const auto& [place, members] : membersAt) {
+      for (const lua::DataMember* member : members) {
+        if (std::ranges::any_of(declared, [&](const auto& field) { return field.name == member->name; }))
+          check.Report(member->name, "is bound to another member than the template field");
+      }
     }
   }
-  for (const auto& [component, field] : renamed) {
-    if (!renamedSeen.contains({component, field}))
-      found.push_back(fmt::format("{}.{} is listed as renamed", component, field));
+  for (const Renamed& each : renamed) {
+    if (!renamedSeen.contains(each))
+      found.push_back(fmt::format("{}.{} is listed as renamed {}", each.component, each.field, each.other));
   }
   std::ranges::sort(found);
   EXPECT_THAT(found, testing::IsEmpty());
