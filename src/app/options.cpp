@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -13,11 +16,45 @@ constexpr int largestScreenSide = 8192;
 
 fs::path Absolute(const fs::path& path) { return (fs::absolute(path) / "").lexically_normal().parent_path(); }
 
+// The folder that the variable names, when it is absolute; else what is wrong goes to `faults`. As the XDG
+// base-directory rule has it, a relative one counts as unset: it would be taken from the working folder, and
+// bundles and scripts put there would run at the next start. The same holds for HOME.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable, std::vector<std::string>& faults) {
+  const char* value = std::getenv(variable);
+  if (value && fs::path(value).is_absolute()) return value;
+  faults.push_back(!value   ? fmt::format("{} is not set", variable)
+                   : *value ? fmt::format("{} is \"{}\", which is not an absolute path", variable, value)
+                            : fmt::format("{} is empty", variable));
+  return std::nullopt;
+}
+
+// The real user's home folder, as the user database gives it.
+std::optional<fs::path> HomeInUserDatabase(std::vector<std::string>& faults) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> texts(16384);
+  while (getpwuid_r(getuid(), &entry, texts.data(), texts.size(), &found) == ERANGE)
+    texts.resize(texts.size() * 2);
+  if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+  faults.push_back(fmt::format("the user database has no home folder for user {}", getuid()));
+  return std::nullopt;
+}
+
 fs::path DefaultUserFolder(const fs::path& application) {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  fs::path root = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
-  return root / "fenmo" / application.filename();
+  std::vector<std::string> faults;
+  std::optional<fs::path> root = AbsoluteFolderIn("XDG_DATA_HOME", faults);
+  if (!root) {
+    std::optional<fs::path> home = AbsoluteFolderIn("HOME", faults);
+    if (!home) home = HomeInUserDatabase(faults);
+    if (!home) {
+      throw CLI::ValidationError(
+          "--user-dir",
+          fmt::format("there is no folder for the user's data by default: {}; name one with --user-dir",
+                      Listed(faults)));
+    }
+    root = *home / ".local/share";
+  }
+  return *root / "fenmo" / application.filename();
 }
 
 ScreenSize ParseScreen(const std::string& text) {
@@ -68,13 +105,13 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.parse(argc, argv);
     if (options.fixedStep && !(*options.fixedStep > 0))
       throw CLI::ValidationError("--fixed-step", "must be above 0");
+    platform.applicationDataPath = Absolute(platform.applicationDataPath);
+    if (platform.persistentDataPath.empty())
+      platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : badCommandLine;
   }
 
-  platform.applicationDataPath = Absolute(platform.applicationDataPath);
-  if (platform.persistentDataPath.empty())
-    platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);
   platform.persistentDataPath = Absolute(platform.persistentDataPath);
   return options;
 }

@@ -383,5 +383,67 @@ TEST_F(ProgramTest, NothingFromTheWorkingFolderRunsInFolderOrBundleMode) {
   expectNothingFromWork(packed, "nil");
 }
 
+// Without --user-dir the user's data goes to the XDG data folder, or else to .local/share in the home folder
+// that HOME or the user database gives. A relative folder counts as unset: it would lie in the working
+// folder, whose bundles and scripts would then run. With no folder at all the program stops.
+TEST_F(ProgramTest, TheDefaultUserFolderIsNeverTheWorkingFolders) {
+  PutMain("function Main() end");
+  const fs::path work = folder / "work";
+  const std::string data = (folder / "data").string();
+  const std::string home = (folder / "home").string();
+  const fs::path listedHome = folder / "listed";
+  struct Case {
+    std::vector<std::string> environment;
+    // The user database's entries when the program runs as a user of its own, 54321.
+    std::optional<std::string> database;
+    fs::path userFolder;
+    std::vector<std::string> messages;
+    std::vector<std::string> options;
+  };
+  const std::string listed = fmt::format("fisher:x:54321:54321::{}:/bin/sh\n", listedHome.string());
+  const std::string unlisted = "root:x:0:0:root:/root:/bin/sh\n";
+  const Case cases[] = {
+      {{"XDG_DATA_HOME=" + data, "HOME=" + home}, std::nullopt, data + "/fenmo/my game", {}},
+      {{"XDG_DATA_HOME=data", "HOME=" + home}, std::nullopt, home + "/.local/share/fenmo/my game", {}},
+      {{}, listed, listedHome / ".local/share/fenmo/my game", {}},
+      {{"XDG_DATA_HOME=data", "HOME=home"}, listed, listedHome / ".local/share/fenmo/my game", {}},
+      {{}, unlisted, {}, {"HOME is not set", "user database", "54321"}},
+      {{"XDG_DATA_HOME=data", "HOME=home"}, unlisted, {}, {"\"data\"", "\"home\"", "user database"}},
+      {{}, unlisted, folder / "given", {}, {"--user-dir", folder / "given"}},
+  };
+  for (const Case& each : cases) {
+    for (const fs::path& made : {work, folder / "data", folder / "home", listedHome}) fs::remove_all(made);
+    CreateFolder(work);
+    std::vector<std::string> arguments = {BuiltProgram("fenmo"), app, "--headless", "--frames", "2"};
+    arguments.insert(arguments.end(), each.options.begin(), each.options.end());
+    if (each.database) {
+      // In a user namespace of its own the test may mount a user database over the system's; a second
+      // one inside runs the program as user 54321, whom that database alone may list.
+      PutFile(folder / "passwd", *each.database);
+      const char* mountAndRun =
+          R"(mount --bind "$0" /etc/passwd && exec unshare --user --map-user=54321 "$@")";
+      const std::vector<std::string> asItsOwnUser = {
+          "unshare", "--user", "--map-root-user", "--mount", "sh", "-c", mountAndRun, folder / "passwd"};
+      std::vector<std::string> probe = asItsOwnUser;
+      probe.push_back("true");
+      if (Program(probe).Wait() != 0) GTEST_SKIP() << "this machine gives the test no user namespaces";
+      arguments.insert(arguments.begin(), asItsOwnUser.begin(), asItsOwnUser.end());
+    }
+    std::vector<std::string> environment = each.environment;
+    environment.push_back("PATH=/usr/bin:/bin");
+    Program program(arguments, environment, work, Program::Inherit::Alone);
+    SCOPED_TRACE(fmt::format("case {}", &each - cases));
+    if (each.userFolder.empty()) {
+      EXPECT_EQ(program.Wait(), 2);
+      for (const std::string& message : each.messages) EXPECT_THAT(program.Output(), HasSubstr(message));
+      EXPECT_THAT(program.Output(), HasSubstr("--user-dir"));
+    } else {
+      EXPECT_EQ(program.Wait(), 0) << program.Output();
+      EXPECT_TRUE(fs::exists(each.userFolder / "Log/output_log.txt")) << program.Output();
+    }
+    EXPECT_TRUE(fs::is_empty(work));
+  }
+}
+
 }  // namespace
 }  // namespace fenmo

@@ -22,7 +22,9 @@ void BindPlatform() {
       .StaticProperty("streamingAssetsPath", [] { return Platform().StreamingAssetsPath(); })
       .Doc("the packaged, read-only data: StreamingAssets in the application folder")
       .StaticProperty("persistentDataPath", [] { return Platform().persistentDataPath; })
-      .Doc("where the game writes, as --user-dir gives it; by default ~/.local/share/fenmo/<folder name>")
+      .Doc(
+          "where the game writes, as --user-dir gives it; by default fenmo/<folder name> in XDG_DATA_HOME, "
+          "or else in ~/.local/share")
       .StaticProperty("platform", [] { return Platform().kind; })
       .StaticProperty("network", [] { return Platform().network; })
       .StaticProperty("headless", [] { return Platform().headless; })
