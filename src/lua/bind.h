@@ -211,6 +211,16 @@ class Class : public detail::TableDeclarations<Class<T, Base>> {
                           [](Args... args) { return std::make_shared<T>(std::forward<Args>(args)...); });
   }
 
+  // A member function that gives the bytes which the object holds outside Lua, such as a message's body,
+  // for the collector to count: Payload<&ByteBuffer::Size>(). See Stack::PushObject.
+  template <auto Size>
+  Class& Payload() {
+    this->info_.payload = [](const Object& object) -> size_t {
+      return std::invoke(Size, static_cast<const T&>(object));
+    };
+    return *this;
+  }
+
   template <class Target>
   Class& Method(std::string_view name, Target target) {
     return Add(Callable::Role::Method, name, target);

@@ -82,6 +82,8 @@ struct ClassInfo {
   // Set for a class that has instances.
   bool (*is)(const Object*) = nullptr;
   const ClassInfo* base = nullptr;
+  // The bytes that an instance holds outside Lua, where a class declares them; a derived class inherits it.
+  size_t (*payload)(const Object&) = nullptr;
 
   bool IsA(const ClassInfo* other) const { return this == other || (base && base->IsA(other)); }
 };

@@ -42,6 +42,18 @@ Box* BoxAt(lua_State* thread, int index) {
   return box && lua_objlen(thread, index) == sizeof(Box) && box->mark == Box::boxMark ? box : nullptr;
 }
 
+// The collector sees a box as the few bytes of the box alone, so without this it would let boxes pile up
+// while each holds a large payload in C++: a flood of large messages would grow the heap by hundreds of
+// megabytes before a cycle ran. Stepping it as if the payload had been allocated in Lua paces it by the
+// memory that the box really keeps. A payload under a kilobyte costs no step; its box is a tenth of it.
+void CountPayload(lua_State* thread, const ClassInfo& type, const Object& object) {
+  const ClassInfo* declaring = &type;
+  while (declaring && !declaring->payload) declaring = declaring->base;
+  if (!declaring) return;
+  if (size_t kilobytes = declaring->payload(object) >> 10)
+    lua_gc(thread, LUA_GCSTEP, Saturate<int>(kilobytes));
+}
+
 }  // namespace
 
 // A script's own finalizer may still reach the box, so it stays valid: an object that is gone.
@@ -171,6 +183,7 @@ void Stack::PushObject(const Object* constObject) const {
     lua_setmetatable(thread_, -2);
     lua_pushvalue(thread_, -1);
     lua_rawseti(thread_, -3, object->boxNumber_ = box->number);
+    CountPayload(thread_, type, *object);
   }
   lua_remove(thread_, -2);
 }

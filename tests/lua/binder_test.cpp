@@ -18,6 +18,22 @@ struct Shark : Component {
   void OnFrame() override { onFrame(Owner()); }
 };
 
+// Claims a payload that it does not really hold, and counts the eggs in memory.
+struct Egg : Object {
+  static inline int alive = 0;
+  static inline int mostAlive = 0;
+
+  explicit Egg(size_t payload) : payload(payload) { mostAlive = std::max(mostAlive, ++alive); }
+  ~Egg() override { --alive; }
+  size_t Payload() const { return payload; }
+
+  size_t payload;
+};
+
+struct LargerEgg : Egg {
+  using Egg::Egg;
+};
+
 Routine Count(int* counter) {
   for (int i = 0; i < 3; ++i) {
     ++*counter;
@@ -45,6 +61,8 @@ class BinderTest : public EngineTest {
         .Method("Bite", [](Shark& self, int size) { return self.bite(size); })
         .Doc("bite")
         .Method("Aim", [](Shark& self) { return self.aim(); });
+    lua::Class<Egg>("Sea.Egg").New<size_t>().Payload<&Egg::Payload>();
+    lua::Class<LargerEgg, Egg>("Sea.LargerEgg").New<size_t>();
     lua::Table("Probe")
         .Variable("counter", &counter)
         .Doc("counter")
@@ -135,6 +153,17 @@ TEST_F(BinderTest, ATextDescribesTheClassOrMemberDeclaredJustBefore) {
   // A member named again, as an overload, has one text.
   auto again = [] { lua::Class<Shark, Component>("Sea.Shark").Method("Bite", [](Shark&) {}).Doc("again"); };
   EXPECT_THAT([&] { again(); }, testing::ThrowsMessage<Error>(HasSubstr("Shark.Bite is described twice")));
+}
+
+// Their boxes are all that Lua sees of them, and 2,000 boxes would not make it collect. A derived class
+// counts what its base declares.
+TEST_F(BinderTest, TheCollectorCountsAPayloadThatAClassDeclares) {
+  for (const char* egg : {"Egg", "LargerEgg"}) {
+    Lua("collectgarbage()");
+    Egg::mostAlive = 0;
+    Lua(fmt::format("for i = 1, 2000 do local egg = {}.New(2^16) end", egg));
+    EXPECT_LE(Egg::mostAlive, 16) << egg;
+  }
 }
 
 TEST_F(BinderTest, ACallbackMayDestroyItsOwnerOrRebindItself) {
