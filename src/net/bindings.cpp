@@ -17,6 +17,7 @@ void BindGameConnection() {
           "it in the other mode, or after Close, is an error.")
       .New<>()
       .New<Bytes>()
+      .Payload<&ByteBuffer::Size>()
       .Field("buffLen", &ByteBuffer::buffLen)
       .Doc("the length that it was made over, for the scripts' own use")
       .Method("WriteByte", &ByteBuffer::WriteByte)

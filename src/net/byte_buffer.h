@@ -21,6 +21,9 @@ class ByteBuffer final : public Object {
   // The length that it was made over, for the scripts' own use.
   int buffLen = 0;
 
+  // The bytes that it holds: what is left to read, or what has been written.
+  size_t Size() const { return writer_ ? writer_->Written().size() : unread_.size(); }
+
   void WriteByte(uint8_t value) { Writer().Write(value); }
   void WriteShort(uint16_t value) { Writer().Write(value); }
   void WriteInt(int32_t value) { Writer().Write(value); }

@@ -5,6 +5,7 @@
 #include "net/frames.h"
 #include "net/network_manager.h"
 #include "support/fixture.h"
+#include "support/heap.h"
 #include "support/tcp_peer.h"
 
 namespace fenmo {
@@ -133,13 +134,15 @@ Bytes NumberedFrames(int total, int tiny) {
 constexpr size_t mostTinyWaiting = Backlog::limit / 8 + 8192;
 
 // Tiny messages without a pause, then far more bytes than the system's buffers and the queue together hold,
-// so that the server cannot finish before the scripts have taken most of the tiny ones.
+// so that the server cannot finish before the scripts have taken most of the tiny ones. The large ones come
+// to 256 MiB, and the heap holds no more than a few times what the queue may.
 TEST_P(EachTransport, AFloodIsHandedOutAFrameAtATimeWhileTheServerWaits) {
   Connect(GetParam());
   Lua(counter);
   constexpr int tiny = 300'000;
-  constexpr int total = tiny + 1024;
+  constexpr int total = tiny + 4096;
   Bytes stream = NumberedFrames(total, tiny);
+  size_t heapBefore = HeapInUse();
   std::atomic<bool> sending = true;
   std::jthread server([&] {
     peer.Write(stream);
@@ -150,17 +153,22 @@ TEST_P(EachTransport, AFloodIsHandedOutAFrameAtATimeWhileTheServerWaits) {
   int mostInAFrame = 0;
   int framesWhileSending = 0;
   size_t mostWaiting = 0;
+  size_t mostHeap = heapBefore;
   EXPECT_TRUE(RunUntil([&] {
     int received = std::stoi(Lua("return received"));
     mostInAFrame = std::max(mostInAFrame, received - before);
     before = received;
     framesWhileSending += sending;
     mostWaiting = std::max(mostWaiting, SocketEvents::Count());
+    mostHeap = std::max(mostHeap, HeapInUse());
     return received == total;
   }));
   EXPECT_LE(mostInAFrame, NetworkManager::mostEventsInAFrame);
   EXPECT_LE(mostWaiting, mostTinyWaiting);
   EXPECT_GE(framesWhileSending, tiny / 2 / NetworkManager::mostEventsInAFrame);
+#ifndef FENMO_SANITIZED
+  EXPECT_LE(mostHeap - heapBefore, 8 * Backlog::limit);
+#endif
   RunFrames(3);
   EXPECT_EQ(Lua("return received, outOfOrder, others"), fmt::format("{}, nil, ", total));
 }

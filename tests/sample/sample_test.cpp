@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "flows/game_manager.h"
 #include "support/fixture.h"
 #include "support/gestures.h"
+#include "support/heap.h"
 #include "support/program.h"
 
 namespace fenmo {
@@ -109,8 +109,8 @@ struct Usage {
     size_t pages = 0;
     size_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    Usage usage{(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024, residentPages * getpagesize() / 1024,
-                count("/proc/self/fd"), count("/proc/self/task")};
+    Usage usage{HeapInUse() / 1024, residentPages * getpagesize() / 1024, count("/proc/self/fd"),
+                count("/proc/self/task")};
     fmt::print("minute {:2.0f}: heap {} KiB, resident {} KiB, {} descriptors, {} threads\n", Time::Now() / 60,
                usage.heapKiB, usage.residentKiB, usage.descriptors, usage.threads);
     return usage;
