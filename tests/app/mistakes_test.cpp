@@ -41,6 +41,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   std::string output = Run(R"(function Main()
     print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
     Engine.Load('fish') Engine.Load('Arts/fish', 'AudioClip') Engine.Load('Sea/Deep/nothing')
+    Engine.Load('Arts/fish', 'Font') Engine.Load('Arts/fish', 'AudioClip')
     print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
   end)");
   const std::string builtin =
@@ -55,9 +56,12 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
             HasSubstr("nothing matches \"fish\" " + builtin + "; the nearest asset is \"Arts/fish\""),
             HasSubstr("no AudioClip matches \"Arts/fish\" " + builtin +
                       "; it is there, but not as an AudioClip"),
+            HasSubstr("no Font matches \"Arts/fish\" " + builtin + "; it is there, but not as a Font"),
             HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
             HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
+  // Once for each kind that the path holds no asset of.
+  EXPECT_EQ(CountOf(output, "matches \"Arts/fish\""), 2) << output;
 
   // A misspelt class is an error, and names the class that was probably meant.
   output = Run("function Main() Engine.Load('Arts/fish', 'Spirte') end", 1);
@@ -88,6 +92,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
       print(resources:LoadSprite('Arts', 'fsh'), resources:LoadTexture('Art', 'fish'), Engine.Load('Arts/fsh'))
       print(resources:LoadAssetBundle('artz'))
     end
+    print(Engine.Load('Arts/fish', 'Sprite') ~= nil, Engine.Load('Arts/fish', 'Font'))
   end)");
   ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
                      "--out", app / "StreamingAssets"})
@@ -130,6 +135,10 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                                   (user / "StreamingAssets").string(), (app / "StreamingAssets").string())),
       1)
       << output;
+  // Once the bundle is open, the same path asked for as another kind has a cause of its own.
+  EXPECT_THAT(output, AllOf(HasSubstr("true\tnil\n"),
+                            HasSubstr("Engine.Load: no Font matches \"Arts/fish\" in the bundles \"arts\", "
+                                      "\"lua\" and \"StreamingAssets\", and Builtin")));
   EXPECT_EQ(CountOf(output, "there is no bundle"), 2) << output;
 }
 

@@ -55,14 +55,18 @@ std::string DescribePlaces(std::span<Bundle* const> bundles) {
 
 void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
                    std::span<Bundle* const> bundles) {
-  static std::set<std::string> warned;
-  if (!warned.insert(fmt::format("{}\n{}", caller, ToLower(wanted))).second) return;
-
   std::string typeName = ShortTypeName(type);
   bool isOtherKind = type != typeid(Asset) && std::ranges::any_of(bundles, [&](const Bundle* bundle) {
                        return bundle->HasPath(wanted, typeid(Asset));
                      });
-  std::optional<std::string> closed = closedBundleFinder ? closedBundleFinder(wanted) : std::nullopt;
+  std::optional<std::string> closed =
+      isOtherKind || !closedBundleFinder ? std::nullopt : closedBundleFinder(wanted);
+  // Nothing at the path is one cause whatever kind is asked; an asset there of another kind is one for each
+  // kind asked, and an unopened bundle one for each bundle.
+  std::string cause = isOtherKind ? "kind " + typeName : closed ? "closed " + *closed : "none";
+  static std::set<std::string> warned;
+  if (!warned.insert(fmt::format("{}\n{}\n{}", caller, ToLower(wanted), cause)).second) return;
+
   std::optional<std::string> nearest = NearestAssetPath(wanted, type, bundles);
   std::string advice =
       isOtherKind ? fmt::format("it is there, but not as {}", WithArticle(typeName))

@@ -23,7 +23,8 @@ using ClosedBundleFinder = std::function<std::optional<std::string>(std::string_
 void SetClosedBundleFinder(ClosedBundleFinder finder);
 
 // Warns that `caller` found no asset of `type` at `wanted` in `bundles`, naming them and the nearest
-// asset path. Once in the process for each caller and path, whatever the case.
+// asset path. Once in the process for each caller, path and cause: nothing there, the unopened bundle that
+// would hold it, or an asset there of another kind than the one asked.
 void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
                    std::span<Bundle* const> bundles);
 

@@ -86,8 +86,10 @@ void BindAssets() {
       .Doc(
           "the asset at that path in the newest open bundle that has it, or in Builtin, as the class named "
           "(by default what the file's extension says); the root object for a template. Nil when there is "
-          "none, with a warning once for each path that names where it looked and the nearest asset path, or "
-          "the bundle that would hold it when that one is not open; an unknown class is an error")
+          "none, with a warning once for each path and cause that names where it looked and the nearest "
+          "asset "
+          "path, the bundle that would hold it when that one is not open, or that it is there as another "
+          "class; an unknown class is an error")
       .Function("LoadScene", &LoadScene)
       .Doc(
           "starts loading the scene of that name, from any open bundle or Builtin, in place of a load still "
