@@ -20,23 +20,46 @@ std::vector<std::string> BundlesIn(const fs::path& folder) {
   return files;
 }
 
-// Once for each bundle name: "load fail" names the bundle, but neither the load that wanted it nor the
-// bundle that was probably meant. `wanted` is that load's path and asset name, when a typed load asked.
-void WarnOfNoBundle(const std::string& bundleName,
-                    std::optional<std::pair<std::string_view, std::string_view>> wanted) {
+// What a typed load asked for. `isPrefab` is there for a template, whose bundle the flag names.
+struct WantedAsset {
+  std::string_view path;
+  std::string_view assetname;
+  std::optional<bool> isPrefab;
+};
+
+std::string BundleNameFor(std::string_view path, std::string_view assetname, bool isPrefab) {
+  return isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
+}
+
+// Once for each bundle name, and for a template's load also for each name that the other flag gives:
+// "load fail" names the bundle, but neither the load that wanted it nor the bundle that was probably
+// meant. `wanted` is that load, when a typed load asked.
+void WarnOfNoBundle(const std::string& bundleName, const std::optional<WantedAsset>& wanted) {
+  // The two names of a template's bundle, with isPrefab and without, lie too far apart to be near by
+  // spelling; the other one is what a flag set the wrong way meant.
+  std::optional<bool> otherFlag =
+      wanted && wanted->isPrefab ? std::optional(!*wanted->isPrefab) : std::nullopt;
+  std::string otherName = otherFlag ? BundleNameFor(wanted->path, wanted->assetname, *otherFlag) : "";
   static std::set<std::string> warned;
-  if (!warned.insert(bundleName).second) return;
+  if (!warned.insert(fmt::format("{}\n{}", bundleName, otherName)).second) return;
   fs::path installed = Util::DataPath();
   fs::path packaged = Platform().StreamingAssetsPath();
   std::vector<std::string> bundles = BundlesIn(installed);
   std::ranges::move(BundlesIn(packaged), std::back_inserter(bundles));
   std::optional<std::string> nearest = NearestName(bundleName, bundles);
-  std::string advice = nearest
-                           ? fmt::format("the nearest bundle is \"{}\"", *nearest)
-                           : "none is near it: a bundle is named after its folder, in lower case and with "
-                             "\"_\" for \"/\"";
+  std::optional<std::string> nearestOther = otherFlag ? NearestName(otherName, bundles) : std::nullopt;
+  bool flagIsWrong = nearestOther && (!nearest || EditDistance(otherName, *nearestOther) <
+                                                      EditDistance(bundleName, *nearest));
+  std::string advice =
+      flagIsWrong
+          ? fmt::format("the nearest bundle is \"{}\": with isPrefab {}", *nearestOther,
+                        *otherFlag ? "true, a template's bundle is its own, named after path and asset name"
+                                   : "false, a template's bundle is its folder's, named after the path alone")
+      : nearest
+          ? fmt::format("the nearest bundle is \"{}\"", *nearest)
+          : "none is near it: a bundle is named after its folder, in lower case and with \"_\" for \"/\"";
   std::string load =
-      wanted ? fmt::format("nothing matches \"{}\", \"{}\": ", wanted->first, wanted->second) : "";
+      wanted ? fmt::format("nothing matches \"{}\", \"{}\": ", wanted->path, wanted->assetname) : "";
   LogWarning(
       "ResourceManager: {}there is no bundle \"{}\" in the data folder \"{}\" or the package \"{}\"; {}",
       load, bundleName, installed.string(), packaged.string(), advice);
@@ -97,7 +120,7 @@ Handle<Sprite> ResourceManager::LoadSprite(std::string_view path, std::string_vi
 
 std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, std::string_view assetname,
                                                        bool isPrefab, const std::type_info& type) {
-  Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab);
+  Handle<Bundle> bundle = BundleFor(path, assetname, isPrefab, type);
   if (!bundle) return nullptr;
   if (bundle->Has(assetname, type)) return bundle->Load(assetname, type);
   Bundle* lookedIn[] = {bundle.Get()};
@@ -105,15 +128,18 @@ std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, st
   return nullptr;
 }
 
-Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab) {
+Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab,
+                                          const std::type_info& type) {
   if (!AppConst::UpdateMode) {
     LogError("update mode not load {0}, {1}", path, assetname);
     WarnOfFolderMode(fmt::format("{}/{}", path, assetname));
     return nullptr;
   }
-  std::string name = isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
+  std::string name = BundleNameFor(path, assetname, isPrefab);
   Handle<Bundle> bundle = OpenBundle(name);
-  if (!bundle) WarnOfNoBundle(name, std::pair(path, assetname));
+  if (!bundle)
+    WarnOfNoBundle(name, WantedAsset{path, assetname,
+                                     type == typeid(Template) ? std::optional(isPrefab) : std::nullopt});
   return bundle;
 }
 

@@ -53,7 +53,8 @@ class ResourceManager final : public Manager {
   // A path or name that matches nothing is warned of, once for each.
   std::shared_ptr<Asset> LoadFromBundle(std::string_view path, std::string_view assetname, bool isPrefab,
                                         const std::type_info& type);
-  Handle<Bundle> BundleFor(std::string_view path, std::string_view assetname, bool isPrefab);
+  Handle<Bundle> BundleFor(std::string_view path, std::string_view assetname, bool isPrefab,
+                           const std::type_info& type);
   // LoadAssetBundle without the warning, for the loads that give words of their own.
   Handle<Bundle> OpenBundle(const std::string& abname);
   void LoadDependencies(const std::string& abname);

@@ -93,7 +93,11 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
       print(resources:LoadAssetBundle('artz'))
     end
     print(Engine.Load('Arts/fish', 'Sprite') ~= nil, Engine.Load('Arts/fish', 'Font'))
+    print(resources:LoadPrefab('Prefabs', 'Solo', false), resources:LoadPrefab('Prefabs', 'Solo', true) ~= nil)
+    print(resources:LoadPrefab('Sea', 'Reef', true), resources:LoadPrefab('Sea', 'Reef', false) ~= nil)
   end)");
+  PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Sea/Reef.template.json", R"({"components": []})");
   ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
                      "--out", app / "StreamingAssets"})
                 .Wait(),
@@ -139,7 +143,26 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   EXPECT_THAT(output, AllOf(HasSubstr("true\tnil\n"),
                             HasSubstr("Engine.Load: no Font matches \"Arts/fish\" in the bundles \"arts\", "
                                       "\"lua\" and \"StreamingAssets\", and Builtin")));
-  EXPECT_EQ(CountOf(output, "there is no bundle"), 2) << output;
+  // A template in a bundle of its own is not in its folder's bundle, nor one in its folder's in its own.
+  EXPECT_EQ(CountOf(output, "nil\ttrue\n"), 2) << output;
+  auto noBundle = [&](std::string_view load, std::string_view name) {
+    return fmt::format(
+        R"(ResourceManager: nothing matches {}: there is no bundle "{}" in the data folder "{}" or the package )"
+        R"("{}"; the nearest bundle is )",
+        load, name, (user / "StreamingAssets").string(), (app / "StreamingAssets").string());
+  };
+  EXPECT_EQ(
+      CountOf(output, noBundle(R"("Prefabs", "Solo")", "prefabs") +
+                          R"("prefabs_solo": with isPrefab true, a template's bundle is its own, named )"
+                          "after path and asset name\n"),
+      1)
+      << output;
+  EXPECT_EQ(CountOf(output, noBundle(R"("Sea", "Reef")", "sea_reef") +
+                                R"("sea": with isPrefab false, a template's bundle is its folder's, named )"
+                                "after the path alone\n"),
+            1)
+      << output;
+  EXPECT_EQ(CountOf(output, "there is no bundle"), 4) << output;
 }
 
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
