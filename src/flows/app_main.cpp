@@ -42,8 +42,8 @@ Routine AppMain::LoadConfig() {
       co_return Util::GameDotWithCB(1, [self = Handle(*this)] { self->CheckInit(); });
     }
   } catch (const std::exception& error) {
-    LogError("AppMain.LoadConfig err {}", error.what());
-    configFailed = true;
+    configError = fmt::format("AppMain.LoadConfig err {}", error.what());
+    LogError(configError);
   }
   CheckInit();
 }

@@ -15,8 +15,9 @@ class AppMain final : public Component {
   // Error at the first fault.
   static void InitConfig(std::string_view content);
   static void ReplaceConfig();
-  // Whether the configuration stopped at a fault, so that later settings kept their built-in defaults.
-  static inline bool configFailed = false;
+  // The error at which the configuration stopped, so that later settings kept their built-in defaults;
+  // empty when it did not stop.
+  static inline std::string configError;
 
   // Creates each core object from its template, unless the scene has one of that name.
   void CheckInit();

@@ -118,9 +118,9 @@ void GameManager::OnInitialize() {
     AbandonStartUp(error);
   } catch (const std::exception& error) {
     // Such as a script that is looked for in the wrong place.
-    AbandonStartUp(error, AppMain::configFailed
-                              ? "this may follow from the error in config.txt above: mend that first"
-                              : "");
+    if (AppMain::configError.empty()) return AbandonStartUp(error);
+    AbandonStartUp(error, "this may follow from the error in config.txt above: mend that first",
+                   AppMain::configError);
   }
 }
 

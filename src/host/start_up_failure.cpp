@@ -9,7 +9,7 @@
 
 namespace fenmo {
 
-void AbandonStartUp(const std::exception& error, std::string_view cause) {
+void AbandonStartUp(const std::exception& error, std::string_view cause, std::string_view earlier) {
   const auto* ours = dynamic_cast<const Error*>(&error);
   std::string message = cause.empty() ? error.what() : fmt::format("{}; {}", error.what(), cause);
   std::string_view trace = ours ? ours->Trace() : std::string_view();
@@ -18,8 +18,9 @@ void AbandonStartUp(const std::exception& error, std::string_view cause) {
   if (!AppConst::isReleaseEnvironment) {
     SceneObject& object = SceneObject::Create("StartUpFailure");
     object.KeepAcrossScenes();
+    std::string failure = trace.empty() ? message : fmt::format("{}\n{}", message, trace);
     object.AddComponent<StartUpFailure>().text =
-        trace.empty() ? message : fmt::format("{}\n{}", message, trace);
+        earlier.empty() ? failure : fmt::format("{}\n\n{}", earlier, failure);
   }
   bool shown = !AppConst::isReleaseEnvironment || AppConst::showAssertDialog;
   Platform().headless || !shown ? Quit(1) : QuitWhenAsked(1);

@@ -12,8 +12,9 @@ namespace fenmo {
 // it: outside the release environment the window shows the failure's text instead of staying black,
 // after the assert dialog's "OK" when that is on.
 // Main thread only.
-// `cause`, when not empty, is said after the error's message.
-void AbandonStartUp(const std::exception& error, std::string_view cause = "");
+// `cause`, when not empty, is said after the error's message. `earlier`, when not empty, is a failure
+// logged before, which may have caused this one: the window shows it first, as the log does.
+void AbandonStartUp(const std::exception& error, std::string_view cause = "", std::string_view earlier = "");
 
 // The failure's text over the whole screen, for a developer who started the program from a file manager
 // and has no terminal to read.

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/scope_exit.h"
+#include "engine/render/picture.h"
 #include "support/fixture.h"
 #include "support/wav.h"
 
@@ -25,6 +26,30 @@ int Occurrences(std::string_view text, std::string_view piece) {
   int count = 0;
   for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1)) ++count;
   return count;
+}
+
+// The lines of text on the start-up failure's panel, top first, each as the rows of pixels that it covers:
+// light pixels below the title bar, and rows without one between lines.
+std::vector<std::vector<Color32>> PanelLines(const fs::path& screenshot) {
+  constexpr int titleBar = 30;
+  constexpr int border = 4;
+  Picture picture = Picture::Decode(ReadFile(screenshot));
+  std::vector<std::vector<Color32>> lines;
+  bool inLine = false;
+  for (int y = picture.Height() - 1 - titleBar; y >= 0; --y) {
+    std::vector<Color32> row;
+    for (int x = border; x < picture.Width() - border; ++x) row.push_back(picture.At(x, y));
+    bool lit = std::ranges::any_of(row, [](Color32 pixel) {
+      return std::min({pixel.r, pixel.g, pixel.b}) > 128;
+    });
+    if (!lit) {
+      inLine = false;
+      continue;
+    }
+    if (!std::exchange(inLine, true)) lines.emplace_back();
+    lines.back().insert(lines.back().end(), row.begin(), row.end());
+  }
+  return lines;
 }
 
 class ProgramTest : public testing::Test {
@@ -194,7 +219,8 @@ TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
   PackScripts();
   config = ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}});
   PutFile(app / "StreamingAssets/config.txt", ReplaceAll(config, "\"LuaBundleMode\"", "\"LuaBundleMod\""));
-  Program misspelt = Start();
+  Program misspelt =
+      Start({"--frames", "50", "--fixed-step", "0.02", "--screenshot", folder / "misspelt.png"});
   EXPECT_EQ(misspelt.Wait(), 1);
   EXPECT_THAT(
       misspelt.Output(),
@@ -208,6 +234,17 @@ TEST_F(ProgramTest, ASettingThatTheHostDoesNotReadIsNamedWithWhatFollows) {
                                 "folder mode scripts are looked for in {} and ",
                                 (app / "Fenmo/Lua").string())),
           HasSubstr("; this may follow from the error in config.txt above: mend that first\n")));
+  // The window shows the error in config.txt first, and then the failure that may follow from it, whose
+  // lines are those of the same failure alone.
+  PutFile(app / "StreamingAssets/config.txt", ConfigText());
+  Program alone = Start({"--frames", "50", "--fixed-step", "0.02", "--screenshot", folder / "alone.png"});
+  EXPECT_EQ(alone.Wait(), 1);
+  std::vector<std::vector<Color32>> both = PanelLines(folder / "misspelt.png");
+  std::vector<std::vector<Color32>> later = PanelLines(folder / "alone.png");
+  ASSERT_FALSE(later.empty());
+  auto laterStarts = std::ranges::find(both, later.front());
+  EXPECT_NE(laterStarts, both.end());
+  EXPECT_GT(laterStarts - both.begin(), 0);
 
   // A Main.lua without Main is its own fault, whatever the settings.
   PutFile(app / "StreamingAssets/config.txt", ReplaceAll(ConfigText(), "\"UpdateMode\"", "\"UpdatMode\""));
