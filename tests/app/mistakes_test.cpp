@@ -322,5 +322,42 @@ TEST_F(MistakesTest, AFailureInAHeadlessScreenshotSaysNothingOfAWindow) {
   EXPECT_NEAR(title, firstLine, 2);
 }
 
+TEST_F(MistakesTest, AGraphicOutsideEveryCanvasIsNamedOnceForEachObject) {
+  constexpr const char* outside = "is outside every canvas, so it is not drawn: put it under a canvas";
+  // The remedy makes the topmost object under a canvas.
+  auto warning = [&](std::string_view graphic, std::string_view object, std::string_view top) {
+    return fmt::format(
+        R"(the {} on "{}" {}, as in local canvas = Engine.SceneObject.New("Canvas"):AddComponent("Canvas"); )"
+        R"(Engine.SceneObject.New("{}", canvas.transform))"
+        "\n",
+        graphic, object, outside, top);
+  };
+  struct Case {
+    const char* main;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"Engine.SceneObject.New('G'):AddComponent('Text').text = 'Hi'", {warning("Text", "G", "G")}},
+      // Once for each object, however many graphics it has and however often they are enabled.
+      {"local board = Engine.SceneObject.New('Board') board:AddComponent('Image') board:AddComponent('Text')"
+       "local label = Engine.SceneObject.New('Label', board.transform):AddComponent('Text')"
+       "Engine.OnFrame(function() label.enabled = not label.enabled end)",
+       {warning("Image", "Board", "Board"), warning("Text", "Label", "Board")}},
+      // Under a canvas, also one put there later in the frame or one that is hidden; or drawing nothing.
+      {"local canvas = Engine.SceneObject.New('Canvas'):AddComponent('Canvas')"
+       "local title = Engine.SceneObject.New('Title') title:AddComponent('Text').text = 'Hi'"
+       "title.transform:SetParent(canvas.transform)"
+       "local hidden = Engine.SceneObject.New('Hidden'):AddComponent('Canvas') hidden.enabled = false "
+       "Engine.SceneObject.New('Note', hidden.transform):AddComponent('Text').text = 'Hi'"
+       "Engine.SceneObject.New('Area'):AddComponent('HitArea')",
+       {}},
+  };
+  for (const Case& each : cases) {
+    std::string output = Run(fmt::format("function Main() {} end", each.main));
+    for (const std::string& expected : each.warnings) EXPECT_EQ(CountOf(output, expected), 1) << output;
+    EXPECT_EQ(CountOf(output, outside), each.warnings.size()) << output;
+  }
+}
+
 }  // namespace
 }  // namespace fenmo

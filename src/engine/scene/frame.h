@@ -30,13 +30,14 @@ enum class FrameSlot {
   Canvases,            // Layouts, and canvases rebuilt where dirty.
   StoredSettings,      // Settings that changed are saved.
   UnseenRenderers,     // A warning for each renderer that no camera draws.
+  StrayGraphics,       // A warning for each graphic outside every canvas.
   Drawing,             // The window is drawn.
   EndOfFrameRoutines,  // Routines that wait for the end of the frame.
   Destruction,         // What was destroyed during the frame is freed.
 };
 FENMO_ENUM_NAMES(FrameSlot, Clocks, SceneLoads, Transfers, WindowEvents, FixedSteps, Jobs, FrameHooks,
                  Repeats, Routines, Tweens, Contacts, LateFrameHooks, Overlays, Canvases, StoredSettings,
-                 UnseenRenderers, Drawing, EndOfFrameRoutines, Destruction)
+                 UnseenRenderers, StrayGraphics, Drawing, EndOfFrameRoutines, Destruction)
 
 // Not defined: a slot whose check calls it does not compile.
 void FrameSlotMissingFromItsNamesList();

@@ -25,6 +25,11 @@ void Graphic::RebuildDirtyMeshes() {
   }
 }
 
+Signal<Graphic&>& Graphic::Enabling() {
+  static Signal<Graphic&> signal;
+  return signal;
+}
+
 int64_t Graphic::RebuildCount() { return rebuildCount; }
 
 void Graphic::RebuildMesh() {
@@ -39,6 +44,11 @@ void Graphic::RebuildMesh() {
 
 void Graphic::OnPopulateMesh(MeshBuilder& mesh) {
   mesh.AddQuad(GetTransform().LocalRect(), {0, 0, 1, 1}, ToColor32(color_));
+}
+
+void Graphic::OnEnable() {
+  SetAllDirty();
+  Enabling()(*this);
 }
 
 void Graphic::SetVerticesDirty() {

@@ -15,6 +15,8 @@ class Graphic : public UiBehaviour {
  public:
   // Raised by an enabled graphic whose preferred size may have changed, and on enabling and disabling.
   static Signal<Graphic&>& PreferredSizeChanged();
+  // Raised on enabling.
+  static Signal<Graphic&>& Enabling();
 
   // Rebuilds the meshes that were marked. Those marked while it runs wait for the next call.
   static void RebuildDirtyMeshes();
@@ -35,6 +37,8 @@ class Graphic : public UiBehaviour {
   void SetMaterial(Handle<Material> material) { material_ = std::move(material); }
   // What the mesh is drawn with; null for plain colour.
   virtual Texture* MainTexture() const { return nullptr; }
+  // False for one that only takes the pointer.
+  virtual bool DrawsAnything() const { return true; }
 
   // The nearest one on or above its object, or null.
   Canvas* GetCanvas() const;
@@ -58,7 +62,7 @@ class Graphic : public UiBehaviour {
   // An override calls these too.
   void DeclareFields(Fields& field) override;
   void OnCreate() override { GetTransform().EnsureRect(); }
-  void OnEnable() override { SetAllDirty(); }
+  void OnEnable() override;
   void OnDisable() override { PreferredSizeChanged()(*this); }
   void OnRectChanged() override { SetVerticesDirty(); }
   void OnFieldsAnimated() override { SetAllDirty(); }

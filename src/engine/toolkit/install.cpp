@@ -14,6 +14,7 @@
 #include "engine/toolkit/scroll_rect.h"
 #include "engine/toolkit/skeleton_graphic.h"
 #include "engine/toolkit/slider.h"
+#include "engine/toolkit/stray_graphics.h"
 #include "engine/toolkit/text.h"
 #include "engine/toolkit/toggle.h"
 
@@ -28,6 +29,8 @@ void InstallToolkit() {
   Graphic::PreferredSizeChanged().Add([](Graphic& graphic) { MarkLayoutDirty(graphic.GetTransform()); });
   AddPointerCaster(Canvas::HitAt);
   FillFrameSlot(FrameSlot::Canvases, UpdateCanvases);
+  WatchEnabledGraphics();
+  FillFrameSlot(FrameSlot::StrayGraphics, WarnOfStrayGraphics);
   BeforeCapture().Add(UpdateCanvases);
 }
 

@@ -8,6 +8,7 @@ namespace fenmo {
 class HitArea final : public Graphic {
  public:
   void OnPopulateMesh(MeshBuilder&) override {}
+  bool DrawsAnything() const override { return false; }
 };
 
 }  // namespace fenmo
