@@ -38,9 +38,11 @@ void InstalledCheck(benchmark::State& state) {
     const std::string name = fmt::format("arts_set{}", i);
     Bytes bundle = AppConst::binKey + MakeZip(files, Compression::None);
     PutFile(folder / "data" / name, bundle);
-    PutFile(folder / "zips" / (name + ".zip"), MakeZip({{name, bundle}}, Compression::None));
+    Bytes zip = MakeZip({{name, bundle}}, Compression::None);
+    PutFile(folder / "zips" / (name + ".zip"), zip);
     FileEntity& package = *packages.emplace_back(std::make_shared<FileEntity>());
     package.fileName = name + ".zip";
+    package.size = std::ssize(zip);
     package.filePath = folder / "zips" / package.fileName;
     package.savePath = folder / "data";
   }

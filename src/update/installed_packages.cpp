@@ -19,11 +19,13 @@ std::optional<std::string> FaultOfFile(const fs::path& file) {
   return BundleFault(file);
 }
 
-// The unzip refuses an entry that is no file within the folder, so such a package was never installed.
+// The unzip refuses an entry that is no file within the folder, so such a package was never installed. It
+// writes the entries in order, so a file that two of them name holds the later one.
 std::optional<std::string> FaultOfEntries(const ZipReader& archive, const fs::path& folder) {
-  for (size_t index = 0; index < archive.Names().size(); ++index) {
+  std::set<fs::path> judged;
+  for (size_t index = archive.Names().size(); index-- > 0;) {
     std::optional<fs::path> file = ResolveUnder(folder, archive.Names()[index]);
-    if (!file || !file->has_filename()) continue;
+    if (!file || !file->has_filename() || !judged.insert(*file).second) continue;
     if (!FileExists(*file)) return fmt::format("{} is missing", file->filename().string());
     uint64_t size = fs::file_size(*file);
     if (size != archive.Size(index)) {
@@ -57,7 +59,11 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package) {
 }
 
 std::optional<std::string> UnpackedFault(const FileEntity& package) {
-  if (FileExists(package.filePath)) {
+  // A zip of another edition, such as an older application leaves beside the data folder that the first-start
+  // copy rebuilt, says nothing of what is installed.
+  std::error_code unknownSize;
+  uintmax_t zipSize = fs::file_size(package.filePath, unknownSize);
+  if (!unknownSize && zipSize == static_cast<uintmax_t>(package.size)) {
     try {
       return FaultOfEntries(ZipReader(package.filePath), package.savePath);
     } catch (const Error&) {

@@ -10,9 +10,10 @@ namespace fenmo {
 std::optional<fs::path> UnpackedFileOf(const FileEntity& package);
 
 // Why what the package unpacked into the data folder is missing or damaged, or nothing when it is there and
-// whole. Its zip, where the downloaded-packages folder still has it, names the files and their sizes; a
-// file that is a bundle must also open as one. Only directories and sizes are read, never a file's data.
-// Without its zip only the file named after the package is looked at, and only when it is a bundle.
+// whole. Its zip, where the downloaded-packages folder still has it at the listed size, names the files and
+// their sizes; a file that is a bundle must also open as one. Only directories and sizes are read, never a
+// file's data. Without its zip only the file named after the package is looked at, and only when it is a
+// bundle.
 std::optional<std::string> UnpackedFault(const FileEntity& package);
 
 // For damage that only a read finds, when the host has read a file of the data folder: takes the packages

@@ -223,6 +223,24 @@ TEST_F(Publishing, DamageThatOnlyAReadFindsIsInstalledAgainAtTheNextStart) {
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
+TEST_F(Publishing, ANewApplicationFetchesNothingThatItCarries) {
+  site.Ship(app / "StreamingAssets");
+  Say("mended");
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says mended"));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("lua_game.zip"));
+
+  // It carries the site's edition, while the downloaded-packages folder keeps the zip of the one before.
+  Say("mended twice");
+  site.Ship(app / "StreamingAssets");
+  site.Publish();
+  StringMap<std::string> config = site.Config();
+  config["Version"] = "1.2.12";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says mended twice"), Not(HasSubstr("is not whole"))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
 TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
   StringMap<std::string> config = site.Config();
   config["LuaBundleMode"] = "false";

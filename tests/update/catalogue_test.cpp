@@ -9,6 +9,7 @@
 #include "update/file_list_format.h"
 #include "update/get_update_files_task.h"
 #include "update/update_manager.h"
+#include "update/zipwell_helper.h"
 
 namespace fenmo {
 namespace {
@@ -21,6 +22,7 @@ struct Listed {
   int module = 0;
   // The package's own, where its file is made; else that of its name.
   std::string md5;
+  int64_t size = 100;
 };
 
 // Each package's file holds its name, unless its MD5 is given.
@@ -32,7 +34,7 @@ Bytes ListOf(const std::vector<Listed>& packages) {
     entry.check = package.check;
     entry.module = package.module;
     entry.md5 = package.md5.empty() ? Md5Hex(package.name) : package.md5;
-    entry.size = 100;
+    entry.size = package.size;
   }
   return EncodeFileList(entries);
 }
@@ -160,12 +162,17 @@ TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
 TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhole) {
   const Bytes bundle = WholeBundle();
   const Bytes script = "function Main() end";
-  // A package's zip, as a finished update leaves it in the downloaded-packages folder; its MD5.
-  auto zipOf = [&](const std::string& name, const StringMap<Bytes>& files) {
+  // A package as the list names it, with its zip where a finished update leaves it.
+  auto zipped = [&](const std::string& name, const StringMap<Bytes>& files, int module = 0) {
     Bytes zip = MakeZip(files);
     PutFile(Util::DataZipPath() / name, zip);
-    return Md5Hex(zip);
+    return Listed{name, "1", module, Md5Hex(zip), std::ssize(zip)};
   };
+  // Two entries that the unzip writes to one file, the later one last.
+  const Listed twice =
+      zipped("twice.lua.zip", {{"./twice.lua", script + " -- and more"}, {"twice.lua", script}});
+  ZipwellHelper::Decompression(Util::DataZipPath() / "twice.lua.zip", data);
+  ASSERT_EQ(ReadFile(data / "twice.lua"), script);
   struct Case {
     Listed listed;
     // Nothing: the file named after the package is left as it is.
@@ -183,16 +190,19 @@ TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhol
       {{"module.zip", "1", 2}, bundle, "up to date"},
       {{"broken.zip", "1", 2}, bundle.substr(0, bundle.size() / 2), "pending"},
       // With them, every file that the zip holds must be there at its size, and a bundle must open.
-      {{"loose.lua.zip", "1", 0, zipOf("loose.lua.zip", {{"loose.lua", script}})}, script, "up to date"},
-      {{"kept.zip", "1", 0, zipOf("kept.zip", {{"kept", bundle}})}, bundle, "up to date"},
-      {{"gone.zip", "1", 0, zipOf("gone.zip", {{"gone", bundle}})}, std::nullopt, "unzipped"},
-      {{"cut.zip", "1", 0, zipOf("cut.zip", {{"cut", bundle}})}, bundle.substr(0, 20), "unzipped"},
-      {{"noise.zip", "1", 0, zipOf("noise.zip", {{"noise", bundle}})}, Noise(bundle.size(), 2), "unzipped"},
-      {{"pair.zip", "1", 0, zipOf("pair.zip", {{"pair", bundle}, {"pair.lua", script}})}, bundle, "unzipped"},
-      {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "fetched"},
-      {{"moduled.zip", "1", 4, zipOf("moduled.zip", {{"moduled", bundle}})}, bundle.substr(0, 20), "pending"},
+      {zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
+      {zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
+      {twice, script, "up to date"},
+      {zipped("gone.zip", {{"gone", bundle}}), std::nullopt, "unzipped"},
+      {zipped("cut.zip", {{"cut", bundle}}), bundle.substr(0, 20), "unzipped"},
+      {zipped("noise.zip", {{"noise", bundle}}), Noise(bundle.size(), 2), "unzipped"},
+      {zipped("pair.zip", {{"pair", bundle}, {"pair.lua", script}}), bundle, "unzipped"},
+      {zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
+      // A zip of another edition, as an older application leaves it, says nothing of what is installed.
+      {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "up to date"},
+      {{"staler.zip", "1", 0, Md5Hex("another edition")}, bundle.substr(0, 20), "fetched"},
   };
-  zipOf("stale.zip", {{"stale", bundle}});
+  for (const char* name : {"stale", "staler"}) zipped(fmt::format("{}.zip", name), {{name, bundle}});
   std::vector<Listed> listed;
   for (const Case& each : cases) {
     listed.push_back(each.listed);
