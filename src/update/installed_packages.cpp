@@ -79,6 +79,7 @@ void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
   static std::set<fs::path> reported;
   const fs::path folder = Util::DataPath();
   if (!AppConst::UpdateMode || file.parent_path().lexically_normal() != folder.lexically_normal()) return;
+  if (!IsBundleFile(file)) return;
   if (!reported.insert(file.lexically_normal()).second) return;
 
   const fs::path listFile = folder / AppConst::HotresVersion;

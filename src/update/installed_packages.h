@@ -18,7 +18,7 @@ std::optional<std::string> UnpackedFault(const FileEntity& package);
 
 // For damage that only a read finds, when the host has read a file of the data folder: takes the packages
 // that unpacked it off the installed list, so that the next start installs them again. Does nothing
-// outside update mode, for a file elsewhere, or for one already reported.
+// outside update mode, for a file elsewhere or one that is no bundle, or for one already reported.
 void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
 }  // namespace fenmo

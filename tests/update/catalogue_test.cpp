@@ -253,12 +253,15 @@ TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhol
 TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {
   // Stored, so that a changed byte fails only the entry's checksum.
   Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
-  PutFile(data / "version.txt", ListOf({{"lua.zip", "1"}, {"arts.zip", "1"}, {"sounds.zip", "1"}}));
+  PutFile(data / "version.txt",
+          ListOf({{"lua.zip", "1"}, {"arts.zip", "1"}, {"sounds.zip", "1"}, {"words.lua.zip", "1"}}));
   PutFile(Util::DataZipPath() / "sounds.zip", MakeZip({{"arts", bundle}, {"sounds", bundle}}));
   bundle[bundle.size() / 2] ^= 1;
   PutFile(data / "arts", bundle);
   PutFile(data / "stray", bundle);
   ASSERT_FALSE(BundleFault(data / "arts"));
+  // A loose script, which a script may yet try to open as a bundle.
+  PutFile(data / "words.lua", "return 'words'");
 
   for (int read = 0; read < 2; ++read) {
     for (const char* name : {"arts", "stray"}) {
@@ -267,8 +270,9 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
       EXPECT_FALSE(opened->Load<TextAsset>("map"));
       opened->Unload(Bundle::Assets::Unload);
     }
+    EXPECT_FALSE(LoadFromFile(data / "words.lua"));
   }
-  EXPECT_EQ(Installed(), "lua.zip:1");
+  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1");
   const std::string log = Log();
   EXPECT_THAT(log,
               HasSubstr("the installed bundle arts is damaged, so its packages arts.zip and sounds.zip are "
