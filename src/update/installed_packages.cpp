@@ -1,5 +1,6 @@
 #include "update/installed_packages.h"
 
+#include <map>
 #include <set>
 
 #include "base/error.h"
@@ -14,42 +15,60 @@
 namespace fenmo {
 namespace {
 
-std::optional<std::string> FaultOfFile(const fs::path& file) {
-  if (!IsBundleFile(file)) return std::nullopt;
-  return BundleFault(file);
+// A zip of another edition, such as an older application leaves beside the data folder that the first-start
+// copy rebuilt, says nothing of what is installed. Nor does a damaged one.
+std::optional<ZipReader> ZipOf(const FileEntity& package) {
+  std::error_code unknownSize;
+  uintmax_t zipSize = fs::file_size(package.filePath, unknownSize);
+  if (unknownSize || zipSize != static_cast<uintmax_t>(package.size)) return std::nullopt;
+  try {
+    return std::make_optional<ZipReader>(package.filePath);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
-// The unzip refuses an entry that is no file within the folder, so such a package was never installed. It
-// writes the entries in order, so a file that two of them name holds the later one.
-std::optional<std::string> FaultOfEntries(const ZipReader& archive, const fs::path& folder) {
-  std::set<fs::path> judged;
-  for (size_t index = archive.Names().size(); index-- > 0;) {
+// What the unzip writes in the folder: for each file, the last entry that names it, since entries are
+// written in order. It refuses an entry that is no file within the folder, so such a package was never
+// installed.
+std::map<fs::path, size_t> FilesOf(const ZipReader& archive, const fs::path& folder) {
+  std::map<fs::path, size_t> files;
+  for (size_t index = 0; index < archive.Names().size(); ++index) {
     std::optional<fs::path> file = ResolveUnder(folder, archive.Names()[index]);
-    if (!file || !file->has_filename() || !judged.insert(*file).second) continue;
-    if (!FileExists(*file)) return fmt::format("{} is missing", file->filename().string());
-    uint64_t size = fs::file_size(*file);
-    if (size != archive.Size(index)) {
-      return fmt::format("{} has {} bytes where its package has {}", file->filename().string(), size,
-                         archive.Size(index));
+    if (file && file->has_filename()) files[*file] = index;
+  }
+  return files;
+}
+
+// By its header, so that a loose file is never judged as a bundle.
+bool IsBundleEntry(const ZipReader& zip, size_t index) {
+  return zip.Prefix(index, buffKey.size()) == buffKey;
+}
+
+std::optional<std::string> FaultOfEntries(const ZipReader& zip, const fs::path& folder) {
+  for (const auto& [file, index] : FilesOf(zip, folder)) {
+    std::error_code missing;
+    uintmax_t size = fs::file_size(file, missing);
+    if (missing) return fmt::format("{} is missing", file.filename().string());
+    if (size != zip.Size(index)) {
+      return fmt::format("{} has {} bytes where its package has {}", file.filename().string(), size,
+                         zip.Size(index));
     }
-    if (std::optional<std::string> fault = FaultOfFile(*file)) return fault;
+    if (IsBundleEntry(zip, index)) {
+      if (std::optional<std::string> fault = BundleFault(file)) return fault;
+    }
   }
   return std::nullopt;
 }
 
-std::vector<std::string> NamesIn(const fs::path& zip) {
-  try {
-    return ZipReader(zip).Names();
-  } catch (const Error&) {
-    return {};
-  }
-}
-
-bool Unpacked(const FileEntity& package, const fs::path& file) {
-  if (UnpackedFileOf(package) == file) return true;
-  return std::ranges::any_of(NamesIn(package.filePath), [&](const std::string& name) {
-    return ResolveUnder(package.savePath, name) == file;
-  });
+// Whether the package unpacked the file, and as a bundle. Without its zip, the file's own header or a name
+// without an extension, as bundles have, must tell.
+bool UnpackedAsBundle(const FileEntity& package, const fs::path& file) {
+  std::optional<ZipReader> zip = ZipOf(package);
+  if (!zip) return UnpackedFileOf(package) == file && IsBundleFile(file);
+  std::map<fs::path, size_t> files = FilesOf(*zip, package.savePath);
+  auto entry = files.find(file);
+  return entry != files.end() && IsBundleEntry(*zip, entry->second);
 }
 
 }  // namespace
@@ -59,27 +78,16 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package) {
 }
 
 std::optional<std::string> UnpackedFault(const FileEntity& package) {
-  // A zip of another edition, such as an older application leaves beside the data folder that the first-start
-  // copy rebuilt, says nothing of what is installed.
-  std::error_code unknownSize;
-  uintmax_t zipSize = fs::file_size(package.filePath, unknownSize);
-  if (!unknownSize && zipSize == static_cast<uintmax_t>(package.size)) {
-    try {
-      return FaultOfEntries(ZipReader(package.filePath), package.savePath);
-    } catch (const Error&) {
-      // A damaged zip no longer says what it unpacked.
-    }
-  }
+  if (std::optional<ZipReader> zip = ZipOf(package)) return FaultOfEntries(*zip, package.savePath);
   std::optional<fs::path> file = UnpackedFileOf(package);
-  if (!file || !FileExists(*file)) return std::nullopt;
-  return FaultOfFile(*file);
+  if (!file || !FileExists(*file) || !IsBundleFile(*file)) return std::nullopt;
+  return BundleFault(*file);
 }
 
 void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
   static std::set<fs::path> reported;
   const fs::path folder = Util::DataPath();
   if (!AppConst::UpdateMode || file.parent_path().lexically_normal() != folder.lexically_normal()) return;
-  if (!IsBundleFile(file)) return;
   if (!reported.insert(file.lexically_normal()).second) return;
 
   const fs::path listFile = folder / AppConst::HotresVersion;
@@ -88,9 +96,11 @@ void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
                                           : std::make_shared<FileList>();
     std::vector<std::string> owners;
     for (const auto& package : installed->Values()) {
-      if (Unpacked(*package, file)) owners.push_back(package->fileName);
+      if (UnpackedAsBundle(*package, file)) owners.push_back(package->fileName);
     }
     if (owners.empty()) {
+      // A loose file that a script opened as a bundle is the script's fault, which its reader reports.
+      if (!IsBundleFile(file)) return;
       return LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}",
                         file.filename().string(), cause);
     }

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "host/app_const.h"
@@ -191,6 +195,8 @@ TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhol
       {{"broken.zip", "1", 2}, bundle.substr(0, bundle.size() / 2), "pending"},
       // With them, every file that the zip holds must be there at its size, and a bundle must open.
       {zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
+      {zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}),
+       "no bundle, though its name has no extension", "up to date"},
       {zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
       {twice, script, "up to date"},
       {zipped("gone.zip", {{"gone", bundle}}), std::nullopt, "unzipped"},
@@ -253,15 +259,32 @@ TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhol
 TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {
   // Stored, so that a changed byte fails only the entry's checksum.
   Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
-  PutFile(data / "version.txt",
-          ListOf({{"lua.zip", "1"}, {"arts.zip", "1"}, {"sounds.zip", "1"}, {"words.lua.zip", "1"}}));
-  PutFile(Util::DataZipPath() / "sounds.zip", MakeZip({{"arts", bundle}, {"sounds", bundle}}));
+  const Bytes sounds = MakeZip({{"arts", bundle}, {"sounds", bundle}});
+  PutFile(Util::DataZipPath() / "sounds.zip", sounds);
+  PutFile(data / "version.txt", ListOf({{"lua.zip", "1"},
+                                        {"arts.zip", "1"},
+                                        {"sounds.zip", "1", 0, Md5Hex(sounds), std::ssize(sounds)},
+                                        {"words.lua.zip", "1"}}));
   bundle[bundle.size() / 2] ^= 1;
   PutFile(data / "arts", bundle);
   PutFile(data / "stray", bundle);
   ASSERT_FALSE(BundleFault(data / "arts"));
   // A loose script, which a script may yet try to open as a bundle.
   PutFile(data / "words.lua", "return 'words'");
+
+  // A failure of the system says nothing of the file.
+  rlimit files;
+  getrlimit(RLIMIT_NOFILE, &files);
+  rlimit none = files;
+  // The lowest free descriptor, which every open takes.
+  int lowestFree = open("/dev/null", O_RDONLY);
+  close(lowestFree);
+  none.rlim_cur = lowestFree;
+  setrlimit(RLIMIT_NOFILE, &none);
+  EXPECT_FALSE(LoadBundleNamed("arts"));
+  setrlimit(RLIMIT_NOFILE, &files);
+  EXPECT_THAT(TakeErrors(), HasSubstr("Too many open files"));
+  EXPECT_THAT(Installed(), HasSubstr("arts.zip"));
 
   for (int read = 0; read < 2; ++read) {
     for (const char* name : {"arts", "stray"}) {

@@ -39,14 +39,14 @@ Handle<Bundle> OpenArchive(const fs::path& origin, Open open) {
   std::shared_ptr<ZipReader> archive;
   try {
     archive = open();
-  } catch (const Error& error) {
-    if (FileExists(origin)) ReportDamage(origin, error.what());
+  } catch (const DamagedZip& error) {
+    ReportDamage(origin, error.what());
     throw;
   }
   auto read = [archive, origin](size_t index) {
     try {
       return archive->Read(index);
-    } catch (const DamagedEntry& error) {
+    } catch (const DamagedZip& error) {
       ReportDamage(origin, error.what());
       throw;
     }

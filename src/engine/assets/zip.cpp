@@ -23,13 +23,13 @@ time_t FixedTimeStamp() {
 
 ZipReader::ZipReader(const fs::path& path, uint64_t offset) : origin_(path) {
   if (!FileExists(path)) throw Error("cannot open \"{}\": there is no such file", origin_);
-  if (fs::file_size(path) <= offset) throw Error("cannot open \"{}\": the file is too short", origin_);
+  if (fs::file_size(path) <= offset) throw DamagedZip("cannot open \"{}\": the file is too short", origin_);
   Open([&](zip_error_t* error) { return zip_source_file_create(path.c_str(), offset, -1, error); });
 }
 
 ZipReader::ZipReader(Bytes bytes, std::string origin)
     : origin_(std::move(origin)), memory_(std::move(bytes)) {
-  if (memory_.empty()) throw Error("cannot open \"{}\": the file is too short", origin_);
+  if (memory_.empty()) throw DamagedZip("cannot open \"{}\": the file is too short", origin_);
   Open(
       [&](zip_error_t* error) { return zip_source_buffer_create(memory_.data(), memory_.size(), 0, error); });
 }
@@ -44,7 +44,10 @@ void ZipReader::Open(const std::function<zip_source*(zip_error*)>& makeSource) {
   archive_ = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (!archive_) {
     zip_source_free(source);
-    throw Error("cannot open \"{}\": {}", origin_, zip_error_strerror(&error));
+    std::string text = fmt::format("cannot open \"{}\": {}", origin_, zip_error_strerror(&error));
+    int cause = zip_error_code_zip(&error);
+    if (cause == ZIP_ER_NOZIP || cause == ZIP_ER_INCONS || cause == ZIP_ER_CRC) throw DamagedZip(text);
+    throw Error(text);
   }
   for (zip_int64_t i = 0, count = zip_get_num_entries(archive_, 0); i < count; ++i) {
     const char* name = zip_get_name(archive_, i, ZIP_FL_ENC_GUESS);
@@ -62,7 +65,7 @@ uint64_t ZipReader::Size(size_t index) const {
 
 void ZipReader::Read(size_t index, const std::function<void(ByteView)>& receive) const {
   auto fail = [&](const char* cause) {
-    throw DamagedEntry("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, cause);
+    throw DamagedZip("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, cause);
   };
   zip_file_t* entry = zip_fopen_index(archive_, index, 0);
   if (!entry) {
@@ -79,6 +82,16 @@ void ZipReader::Read(size_t index, const std::function<void(ByteView)>& receive)
     if (size < 0) fail(zip_file_strerror(entry));
     receive(ByteView(piece.data(), size));
   }
+}
+
+Bytes ZipReader::Prefix(size_t index, size_t size) const {
+  zip_file_t* entry = zip_fopen_index(archive_, index, 0);
+  if (!entry) return {};
+  ScopeExit close([&] { zip_fclose(entry); });
+  Bytes prefix(size, '\0');
+  zip_int64_t read = zip_fread(entry, prefix.data(), size);
+  prefix.resize(std::max<zip_int64_t>(read, 0));
+  return prefix;
 }
 
 Bytes ZipReader::Read(size_t index) const {

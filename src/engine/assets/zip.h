@@ -15,9 +15,10 @@ struct zip_source;
 
 namespace fenmo {
 
-// Raised when an entry's data cannot be read back, as a failed checksum or a broken stream: the archive is
-// damaged, though its directory opened.
-class DamagedEntry : public Error {
+// Raised when the archive's bytes are damaged: its directory does not open, or an entry's data does not read
+// back, as with a failed checksum or a broken stream. A failure of the system, such as too many open files,
+// is a plain Error.
+class DamagedZip : public Error {
  public:
   using Error::Error;
 };
@@ -37,9 +38,11 @@ class ZipReader {
   const std::vector<std::string>& Names() const { return names_; }
   // The entry's length once unpacked, as the directory gives it.
   uint64_t Size(size_t index) const;
+  // Up to `size` bytes from the entry's beginning, unchecked, since the rest is not read.
+  Bytes Prefix(size_t index, size_t size) const;
 
-  // Hands over the entry piece by piece, and checks its checksum at the end. Raises a DamagedEntry when
-  // the data does not read back.
+  // Hands over the entry piece by piece, and checks its checksum at the end. Raises a DamagedZip when the
+  // data does not read back.
   void Read(size_t index, const std::function<void(ByteView)>& receive) const;
   // Refuses an entry too large for any asset.
   Bytes Read(size_t index) const;
