@@ -272,7 +272,8 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   // A loose script, which a script may yet try to open as a bundle.
   PutFile(data / "words.lua", "return 'words'");
 
-  // A failure of the system says nothing of the file.
+  // A failure of the system says nothing of the file. The sanitizers' runtime needs descriptors of its own.
+#ifndef FENMO_SANITIZED
   rlimit files;
   getrlimit(RLIMIT_NOFILE, &files);
   rlimit none = files;
@@ -285,6 +286,7 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   setrlimit(RLIMIT_NOFILE, &files);
   EXPECT_THAT(TakeErrors(), HasSubstr("Too many open files"));
   EXPECT_THAT(Installed(), HasSubstr("arts.zip"));
+#endif
 
   for (int read = 0; read < 2; ++read) {
     for (const char* name : {"arts", "stray"}) {
