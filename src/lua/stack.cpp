@@ -42,16 +42,24 @@ Box* BoxAt(lua_State* thread, int index) {
   return box && lua_objlen(thread, index) == sizeof(Box) && box->mark == Box::boxMark ? box : nullptr;
 }
 
+// What payloads have added since the collector's last step for them: less than the kilobyte that a step
+// counts.
+size_t uncountedPayload = 0;
+
 // The collector sees a box as the few bytes of the box alone, so without this it would let boxes pile up
 // while each holds a large payload in C++: a flood of large messages would grow the heap by hundreds of
 // megabytes before a cycle ran. Stepping it as if the payload had been allocated in Lua paces it by the
-// memory that the box really keeps. A payload under a kilobyte costs no step; its box is a tenth of it.
+// memory that the box really keeps. Payloads add up to whole kilobytes before they step it, so that one
+// under a kilobyte costs no step of its own, yet a flood of them counts as their sum.
 void CountPayload(lua_State* thread, const ClassInfo& type, const Object& object) {
   const ClassInfo* declaring = &type;
   while (declaring && !declaring->payload) declaring = declaring->base;
   if (!declaring) return;
-  if (size_t kilobytes = declaring->payload(object) >> 10)
+  uncountedPayload += declaring->payload(object);
+  if (size_t kilobytes = uncountedPayload >> 10) {
+    uncountedPayload &= 1023;
     lua_gc(thread, LUA_GCSTEP, Saturate<int>(kilobytes));
+  }
 }
 
 }  // namespace

@@ -155,14 +155,21 @@ TEST_F(BinderTest, ATextDescribesTheClassOrMemberDeclaredJustBefore) {
   EXPECT_THAT([&] { again(); }, testing::ThrowsMessage<Error>(HasSubstr("Shark.Bite is described twice")));
 }
 
-// Their boxes are all that Lua sees of them, and 2,000 boxes would not make it collect. A derived class
-// counts what its base declares.
+// Their boxes are all that Lua sees of them, and 2,000 boxes would not make it collect, nor would 30,000
+// whose payloads are each under a kilobyte. A derived class counts what its base declares. The eggs alive
+// at any time hold no more than a megabyte.
 TEST_F(BinderTest, TheCollectorCountsAPayloadThatAClassDeclares) {
-  for (const char* egg : {"Egg", "LargerEgg"}) {
+  struct Case {
+    const char* egg;
+    int payload;
+    int count;
+  };
+  const Case cases[] = {{"Egg", 1 << 16, 2000}, {"LargerEgg", 1 << 16, 2000}, {"Egg", 1000, 30'000}};
+  for (auto [egg, payload, count] : cases) {
     Lua("collectgarbage()");
     Egg::mostAlive = 0;
-    Lua(fmt::format("for i = 1, 2000 do local egg = {}.New(2^16) end", egg));
-    EXPECT_LE(Egg::mostAlive, 16) << egg;
+    Lua(fmt::format("for i = 1, {} do local egg = {}.New({}) end", count, egg, payload));
+    EXPECT_LE(Egg::mostAlive, (1 << 20) / payload) << egg << " of " << payload;
   }
 }
 

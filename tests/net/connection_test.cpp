@@ -118,13 +118,14 @@ constexpr const char* counter = R"(
     received = received + 1
   end)";
 
-// Messages numbered from 0, the first `tiny` of them 4 bytes long and the rest as long as a frame allows.
-Bytes NumberedFrames(int total, int tiny) {
+// Messages numbered from 0, the first `tiny` of them 4 bytes long and the rest `size` bytes, by default as
+// long as a frame allows.
+Bytes NumberedFrames(int total, int tiny, size_t size = largestPayload) {
   Bytes stream;
   for (int i = 0; i < total; ++i) {
     BinaryWriter body;
     body.Write(i);
-    if (i >= tiny) body.WriteBytes(Bytes(largestPayload - 4, 'x'));
+    if (i >= tiny) body.WriteBytes(Bytes(size - 4, 'x'));
     stream += MakeFrame(body.Written());
   }
   return stream;
@@ -170,6 +171,28 @@ TEST_P(EachTransport, AFloodIsHandedOutAFrameAtATimeWhileTheServerWaits) {
   EXPECT_LE(mostHeap - heapBefore, 8 * Backlog::limit);
 #endif
   RunFrames(3);
+  EXPECT_EQ(Lua("return received, outOfOrder, others"), fmt::format("{}, nil, ", total));
+}
+
+// Each of these buffers is too small to count alone, but together they come to 64 MiB, and the heap holds
+// no more of them than of the large ones above.
+TEST_P(EachTransport, AFloodOfSmallFramesStaysWithinAFewTimesTheQueue) {
+#ifdef FENMO_SANITIZED
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+  Connect(GetParam());
+  Lua(counter);
+  constexpr int total = (64 << 20) / 1000;
+  Bytes stream = NumberedFrames(total, 0, 1000);
+  Lua("collectgarbage()");
+  size_t heapBefore = HeapInUse();
+  std::jthread server([&] { peer.Write(stream); });
+  size_t mostHeap = heapBefore;
+  EXPECT_TRUE(RunUntil([&] {
+    mostHeap = std::max(mostHeap, HeapInUse());
+    return std::stoi(Lua("return received")) == total;
+  }));
+  EXPECT_LE(mostHeap - heapBefore, 8 * Backlog::limit);
   EXPECT_EQ(Lua("return received, outOfOrder, others"), fmt::format("{}, nil, ", total));
 }
 
