@@ -38,11 +38,13 @@ constexpr const char* picture =
 TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNearest) {
   PutFile(app / "Builtin/Arts/fish.svg", picture);
   PutFile(app / "Builtin/Arts/torn.png", "not a picture");
+  PutFile(app / "Builtin/Prefabs/wreck.template.json", R"({"components": [{"type": "Imag"}]})");
   std::string output = Run(R"(function Main()
     print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
     Engine.Load('fish') Engine.Load('Arts/fish', 'AudioClip') Engine.Load('Sea/Deep/nothing')
     Engine.Load('Arts/fish', 'Font') Engine.Load('Arts/fish', 'AudioClip')
     print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
+    Engine.OnFrame(function() Engine.Load('Prefabs/wreck') end)
   end)");
   const std::string builtin =
       fmt::format(R"(in Builtin (the folder "{}" and the program's own))", (app / "Builtin").string());
@@ -60,6 +62,12 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
             HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
             HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
+  // A damaged file that a script asks for every frame is reported once.
+  EXPECT_EQ(CountOf(output,
+                    "cannot load \"Prefabs/wreck.template.json\" from the bundle \"Builtin\": "
+                    "Prefabs/wreck.template.json: components[0].type: unknown component \"Imag\""),
+            1)
+      << output;
   // Once for each kind that the path holds no asset of.
   EXPECT_EQ(CountOf(output, "matches \"Arts/fish\""), 2) << output;
 
@@ -84,6 +92,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   EXPECT_EQ(CountOf(output, "bundles are opened only in update mode"), 1) << output;
 
   // Packed, the same assets are in bundles that the resource manager opens by name.
+  fs::remove(app / "Builtin/Prefabs/wreck.template.json");
   fs::rename(app / "Builtin", folder / "assets");
   PutFile(folder / "lua/Main.lua", R"(function Main()
     local resources = LuaHelper.GetResourceManager()

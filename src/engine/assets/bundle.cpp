@@ -171,7 +171,9 @@ std::shared_ptr<Asset> Bundle::Make(Source source) {
     AssetFile file(*this, path, read_(source.first));
     asset = type.load(file);
   } catch (const std::exception& error) {
-    LogError("cannot load \"{}\" from the bundle \"{}\": {}", path, name_, error.what());
+    std::string fault =
+        fmt::format("cannot load \"{}\" from the bundle \"{}\": {}", path, name_, error.what());
+    if (loggedFaults_.insert(fault).second) LogError(fault);
     if (type.fallback) asset = type.fallback();
   }
   if (asset) asset->SetName(AssetNameOf(path, type));

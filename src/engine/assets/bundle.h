@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/embedded.h"
 #include "base/files.h"
@@ -53,7 +54,7 @@ class Bundle final : public Object {
   std::vector<std::string> AssetPaths(const std::type_info& type) const;
 
   // By path, or by file name alone. Loading twice gives the same asset. Nothing when there is no such
-  // file; a damaged one is logged, and gives its type's fallback or nothing.
+  // file; a damaged one is logged, once for each fault, and gives its type's fallback or nothing.
   std::shared_ptr<Asset> Load(std::string_view name, const std::type_info& type);
   template <class T>
   Handle<T> Load(std::string_view name) {
@@ -83,6 +84,8 @@ class Bundle final : public Object {
   StringMap<size_t> byFileName_;
   // An empty entry is an asset whose loading has not returned yet.
   std::map<Source, std::shared_ptr<Asset>> loaded_;
+  // A damaged file without a fallback is read again at each load, which may come every frame.
+  std::set<std::string> loggedFaults_;
 };
 
 // The asset at this path in any open bundle or among the built-in resources.
