@@ -1,5 +1,6 @@
 #include "host/bundle_files.h"
 
+#include <array>
 #include <fstream>
 
 #include "base/error.h"
@@ -70,13 +71,17 @@ std::optional<std::string> ClosedBundleFor(std::string_view assetPath) {
   for (const std::string& name : names) {
     bool isOpen =
         std::ranges::any_of(Bundle::AllOpen(), [&](const Bundle* bundle) { return bundle->Name() == name; });
-    if (isOpen) continue;
-    for (const fs::path& folder : {Util::DataPath(), Platform().StreamingAssetsPath()}) {
-      std::optional<fs::path> file = ResolveUnder(folder, name);
-      if (file && FileExists(*file)) return name;
-    }
+    if (!isOpen && HasBundleFile(name)) return name;
   }
   return std::nullopt;
+}
+
+bool HasBundleFile(std::string_view name) {
+  return std::ranges::any_of(std::array{Util::DataPath(), Platform().StreamingAssetsPath()},
+                             [&](const fs::path& folder) {
+                               std::optional<fs::path> file = ResolveUnder(folder, name);
+                               return file && FileExists(*file);
+                             });
 }
 
 std::string LuaBundleNameOf(std::string_view folder) {

@@ -36,6 +36,9 @@ std::string BundleNameOf(std::string_view assetPath);
 // asset at that path: the one of its folder, or for a template the one of its own.
 std::optional<std::string> ClosedBundleFor(std::string_view assetPath);
 
+// Whether the data folder or the package has a file of that bundle name, whole or not.
+bool HasBundleFile(std::string_view name);
+
 // The bundle of the scripts in a folder of the script tree, which is empty for the top level.
 std::string LuaBundleNameOf(std::string_view folder);
 

@@ -31,10 +31,12 @@ std::string BundleNameFor(std::string_view path, std::string_view assetname, boo
   return isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
 }
 
-// Once for each bundle name, and for a template's load also for each name that the other flag gives:
-// "load fail" names the bundle, but neither the load that wanted it nor the bundle that was probably
-// meant. `wanted` is that load, when a typed load asked.
+// Once for each bundle name that has no file, and for a template's load also for each name that the other
+// flag gives: "load fail" names the bundle, but neither the load that wanted it nor the bundle that was
+// probably meant. `wanted` is that load, when a typed load asked.
 void WarnOfNoBundle(const std::string& bundleName, const std::optional<WantedAsset>& wanted) {
+  // One that is there but did not open has had its error, which says why.
+  if (HasBundleFile(bundleName)) return;
   // The two names of a template's bundle, with isPrefab and without, lie too far apart to be near by
   // spelling; the other one is what a flag set the wrong way meant.
   std::optional<bool> otherFlag =

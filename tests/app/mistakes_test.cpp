@@ -1,3 +1,4 @@
+#include "host/app_const.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
 #include "support/program.h"
@@ -104,6 +105,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
     print(Engine.Load('Arts/fish', 'Sprite') ~= nil, Engine.Load('Arts/fish', 'Font'))
     print(resources:LoadPrefab('Prefabs', 'Solo', false), resources:LoadPrefab('Prefabs', 'Solo', true) ~= nil)
     print(resources:LoadPrefab('Sea', 'Reef', true), resources:LoadPrefab('Sea', 'Reef', false) ~= nil)
+    print(resources:LoadSprite('Wreck', 'hull'))
   end)");
   PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
   PutFile(folder / "assets/Sea/Reef.template.json", R"({"components": []})");
@@ -111,6 +113,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                      "--out", app / "StreamingAssets"})
                 .Wait(),
             0);
+  PutFile(app / "StreamingAssets/wreck", std::string(AppConst::binKey) + "not an archive");
   PutFile(app / "StreamingAssets/config.txt",
           ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
   Program packed({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
@@ -172,6 +175,10 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
             1)
       << output;
   EXPECT_EQ(CountOf(output, "there is no bundle"), 4) << output;
+  // A bundle that is there but damaged is reported as such, and not as one that is not there.
+  EXPECT_THAT(output, AllOf(HasSubstr(fmt::format(R"(a bundle is missing or damaged: cannot open "{}": )",
+                                                  (app / "StreamingAssets/wreck").string())),
+                            HasSubstr("load fail wreck\n"), Not(HasSubstr(R"(bundle "wreck")"))));
 }
 
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
