@@ -196,6 +196,14 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"local x = Engine.SceneObject.Fnd", R"(SceneObject.Fnd does not exist; the nearest is "Find")"},
       {"Engine.Time.scal = 2", R"(Time.scal does not exist; the nearest is "scale")"},
       {"local x = fish.submarine", "SceneObject.submarine does not exist"},
+      // Vectors and colours are tables of the prelude's own.
+      {"local x = Engine.Vector3(1, 2, 3).X", R"(Vector3.X does not exist; the nearest is "x")"},
+      {"Engine.Color().red = 0", R"(Color.red does not exist; the nearest is "r")"},
+      {"local x = Engine.Vector2.Lerpp", R"(Vector2.Lerpp does not exist; the nearest is "Lerp")"},
+      {"local x = Engine.Vector2(1, 2):Normalize()",
+       R"(Vector2.Normalize does not exist; the nearest is "Normalized")"},
+      {"Engine.Rect().size = 1", "Rect.size does not exist"},
+      {"local x = Engine.Vector3.x", "Vector3.x does not exist"},
       {"fish.transform = nil", "SceneObject.transform is read-only"},
   };
   std::string main =

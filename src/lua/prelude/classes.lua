@@ -27,6 +27,7 @@ local function missing(key, ...)
   local nearest = host.nearestName(key, names)
   return nearest and (text .. '; the nearest is "' .. nearest .. '"') or text
 end
+host.missing = missing
 
 -- The tables after `members` hold the names that the access could have meant.
 local function refuse(name, key, members, ...)

@@ -1,7 +1,8 @@
 -- Vectors, quaternions, colours and rectangles: plain tables of numbers, so that the compiler can see
 -- through them. The host takes any table with the right keys and gives back tables with these metatables.
 local host = ...
-local error, getmetatable, rawget, setmetatable, type = error, getmetatable, rawget, setmetatable, type
+local error, getmetatable, ipairs, rawget, setmetatable, tostring, type =
+  error, getmetatable, ipairs, rawget, setmetatable, tostring, type
 
 local function number(name, value, default)
   if type(value) == "number" then return value end
@@ -11,18 +12,25 @@ end
 
 -- Defines Engine[name], whose fields are `keys`; `new` makes the bare table.
 local function defineValue(name, keys, new)
-  local class, meta = {}, {}
-  local function refuse(_, key) error(name .. "." .. tostring(key) .. " does not exist", 2) end
+  local class, meta, fields = {}, {}, {}
+  for _, key in ipairs(keys) do fields[key] = true end
+  -- A read could have meant a field or a function, a write only a field. A field itself is refused on the
+  -- class table, which has none, and is no slip of the pen.
+  local function refuse(key, ...)
+    error(name .. "." .. tostring(key) .. (fields[key] and " does not exist" or host.missing(key, ...)), 3)
+  end
+  local function refuseRead(_, key) refuse(key, fields, class) end
+  local function refuseWrite(_, key) refuse(key, fields) end
 
   function class.New(...) return setmetatable(new(...), meta) end
   setmetatable(class, {
     __call = function(_, ...) return class.New(...) end,
-    __index = refuse,
-    __newindex = refuse,
+    __index = refuseRead,
+    __newindex = refuseWrite,
   })
 
   meta.__index = class
-  meta.__newindex = refuse
+  meta.__newindex = refuseWrite
   function meta.__eq(a, b)
     for i = 1, #keys do
       if a[keys[i]] ~= b[keys[i]] then return false end
