@@ -346,7 +346,7 @@ TEST_F(MistakesTest, AFailureInAHeadlessScreenshotSaysNothingOfAWindow) {
   EXPECT_NEAR(title, firstLine, 2);
 }
 
-TEST_F(MistakesTest, AGraphicOutsideEveryCanvasIsNamedOnceForEachObject) {
+TEST_F(MistakesTest, AGraphicOutsideEveryCanvasIsNamedOnceForEachObjectName) {
   constexpr const char* outside = "is outside every canvas, so it is not drawn: put it under a canvas";
   // The remedy makes the topmost object under a canvas.
   auto warning = [&](std::string_view graphic, std::string_view object, std::string_view top) {
@@ -367,6 +367,10 @@ TEST_F(MistakesTest, AGraphicOutsideEveryCanvasIsNamedOnceForEachObject) {
        "local label = Engine.SceneObject.New('Label', board.transform):AddComponent('Text')"
        "Engine.OnFrame(function() label.enabled = not label.enabled end)",
        {warning("Image", "Board", "Board"), warning("Text", "Label", "Board")}},
+      // Nor again for an object made anew in its place under the same name, as every frame here.
+      {"local score Engine.OnFrame(function() if score then Engine.Destroy(score) end "
+       "score = Engine.SceneObject.New('Score') score:AddComponent('Text').text = 'Hi' end)",
+       {warning("Text", "Score", "Score")}},
       // Under a canvas, also one put there later in the frame or one that is hidden; or drawing nothing.
       {"local canvas = Engine.SceneObject.New('Canvas'):AddComponent('Canvas')"
        "local title = Engine.SceneObject.New('Title') title:AddComponent('Text').text = 'Hi'"

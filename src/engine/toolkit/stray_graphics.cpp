@@ -11,8 +11,9 @@ namespace fenmo {
 namespace {
 
 std::vector<Handle<Graphic>> enabledSinceLastCall;
-// Weakly, so that an object made where a warned one was freed is not taken for it.
-std::set<std::weak_ptr<const Object>, std::owner_less<>> warnedObjects;
+// By what the warning names, so that objects made again and again under one name, as a label remade every
+// frame, are warned of once.
+std::set<std::string> warnedNames;
 
 // Whether a canvas, enabled or not, is on the node or above it. The nodes looked at are kept for the rest of
 // the call, since the graphics enabled together tend to be siblings, and the parent is asked first.
@@ -35,14 +36,15 @@ void WarnOfStrayGraphics() {
   for (const Handle<Graphic>& graphic : std::exchange(enabledSinceLastCall, {})) {
     if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->DrawsAnything()) continue;
     if (IsUnderCanvas(graphic->GetTransform(), known)) continue;
-    const SceneObject& owner = graphic->Owner();
-    if (!warnedObjects.insert(owner.weak_from_this()).second) continue;
+    const std::string& name = graphic->Owner().Name();
+    const std::string& top = graphic->GetTransform().Root().Owner().Name();
+    if (!warnedNames.insert(fmt::format("{}\n{}", name, top)).second) continue;
     // The example makes the topmost object under a canvas, which takes the whole tree there.
     LogWarning(
         "the {} on \"{}\" is outside every canvas, so it is not drawn: put it under a canvas, as in "
         "local canvas = Engine.SceneObject.New(\"Canvas\"):AddComponent(\"Canvas\"); "
         "Engine.SceneObject.New(\"{}\", canvas.transform)",
-        ShortTypeName(typeid(*graphic.Get())), owner.Name(), graphic->GetTransform().Root().Owner().Name());
+        ShortTypeName(typeid(*graphic.Get())), name, top);
   }
 }
 
