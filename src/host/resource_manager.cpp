@@ -31,6 +31,12 @@ std::string BundleNameFor(std::string_view path, std::string_view assetname, boo
   return isPrefab ? BundleNameOf(fmt::format("{}_{}", path, assetname)) : BundleNameOf(path);
 }
 
+// What the flag says of a template's bundle, for a load that set it the other way.
+std::string_view IsPrefabRule(bool isPrefab) {
+  return isPrefab ? "with isPrefab true, a template's bundle is its own, named after path and asset name"
+                  : "with isPrefab false, a template's bundle is its folder's, named after the path alone";
+}
+
 // Once for each bundle name that has no file, and for a template's load also for each name that the other
 // flag gives: "load fail" names the bundle, but neither the load that wanted it nor the bundle that was
 // probably meant. `wanted` is that load, when a typed load asked.
@@ -53,10 +59,7 @@ void WarnOfNoBundle(const std::string& bundleName, const std::optional<WantedAss
   bool flagIsWrong = nearestOther && (!nearest || EditDistance(otherName, *nearestOther) <
                                                       EditDistance(bundleName, *nearest));
   std::string advice =
-      flagIsWrong
-          ? fmt::format("the nearest bundle is \"{}\": with isPrefab {}", *nearestOther,
-                        *otherFlag ? "true, a template's bundle is its own, named after path and asset name"
-                                   : "false, a template's bundle is its folder's, named after the path alone")
+      flagIsWrong ? fmt::format("the nearest bundle is \"{}\": {}", *nearestOther, IsPrefabRule(*otherFlag))
       : nearest
           ? fmt::format("the nearest bundle is \"{}\"", *nearest)
           : "none is near it: a bundle is named after its folder, in lower case and with \"_\" for \"/\"";
@@ -126,7 +129,14 @@ std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, st
   if (!bundle) return nullptr;
   if (bundle->Has(assetname, type)) return bundle->Load(assetname, type);
   Bundle* lookedIn[] = {bundle.Get()};
-  WarnOfNoAsset("ResourceManager", fmt::format("{}/{}", path, assetname), type, lookedIn);
+  // This load looks in its one bundle, which opening another does not change; for a template the other
+  // flag may name the one that holds it.
+  std::string remedy;
+  if (std::string other = BundleNameFor(path, assetname, !isPrefab);
+      type == typeid(Template) && HasBundleFile(other)) {
+    remedy = fmt::format("the bundle \"{}\" would hold it: {}", other, IsPrefabRule(!isPrefab));
+  }
+  WarnOfNoAsset("ResourceManager", fmt::format("{}/{}", path, assetname), type, lookedIn, remedy);
   return nullptr;
 }
 

@@ -106,9 +106,12 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
     print(resources:LoadPrefab('Prefabs', 'Solo', false), resources:LoadPrefab('Prefabs', 'Solo', true) ~= nil)
     print(resources:LoadPrefab('Sea', 'Reef', true), resources:LoadPrefab('Sea', 'Reef', false) ~= nil)
     print(resources:LoadSprite('Wreck', 'hull'))
+    print(resources:LoadPrefab('Prefabs/Hall', 'Panel', false), resources:LoadText('Prefabs/Hall', 'zzzzzzzz'))
   end)");
   PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
   PutFile(folder / "assets/Sea/Reef.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/Panel.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/notes.txt", "hall");
   ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
                      "--out", app / "StreamingAssets"})
                 .Wait(),
@@ -175,6 +178,17 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
             1)
       << output;
   EXPECT_EQ(CountOf(output, "there is no bundle"), 4) << output;
+  // The resource manager looks in the one bundle that the load names, so opening another is no remedy.
+  EXPECT_THAT(
+      output,
+      AllOf(
+          HasSubstr(R"(ResourceManager: no Template matches "Prefabs/Hall/Panel" in the bundle )"
+                    R"("prefabs_hall"; the bundle "prefabs_hall_panel" would hold it: with isPrefab )"
+                    "true, a template's bundle is its own, named after path and asset name\n"),
+          HasSubstr(R"(ResourceManager: no TextAsset matches "Prefabs/Hall/zzzzzzzz" in the bundle )"
+                    R"("prefabs_hall"; nothing there is near it: check the spelling)"
+                    "\n"),
+          Not(HasSubstr("open it first, as in LuaHelper.GetResourceManager():LoadAssetBundle(\"prefabs_"))));
   // A bundle that is there but damaged is reported as such, and not as one that is not there.
   EXPECT_THAT(output, AllOf(HasSubstr(fmt::format(R"(a bundle is missing or damaged: cannot open "{}": )",
                                                   (app / "StreamingAssets/wreck").string())),

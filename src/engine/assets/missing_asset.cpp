@@ -54,28 +54,35 @@ std::string DescribePlaces(std::span<Bundle* const> bundles) {
 }
 
 void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
-                   std::span<Bundle* const> bundles) {
+                   std::span<Bundle* const> bundles, const std::optional<std::string>& remedy) {
   std::string typeName = ShortTypeName(type);
   bool isOtherKind = type != typeid(Asset) && std::ranges::any_of(bundles, [&](const Bundle* bundle) {
                        return bundle->HasPath(wanted, typeid(Asset));
                      });
+  bool opensBundles = !remedy;
+  bool hasRemedy = remedy && !remedy->empty();
   std::optional<std::string> closed =
-      isOtherKind || !closedBundleFinder ? std::nullopt : closedBundleFinder(wanted);
+      isOtherKind || !opensBundles || !closedBundleFinder ? std::nullopt : closedBundleFinder(wanted);
   // Nothing at the path is one cause whatever kind is asked; an asset there of another kind is one for each
-  // kind asked, and an unopened bundle one for each bundle.
-  std::string cause = isOtherKind ? "kind " + typeName : closed ? "closed " + *closed : "none";
+  // kind asked, and an unopened bundle or a remedy one for each.
+  std::string cause = isOtherKind ? "kind " + typeName
+                      : hasRemedy ? "remedy " + *remedy
+                      : closed    ? "closed " + *closed
+                                  : "none";
   static std::set<std::string> warned;
   if (!warned.insert(fmt::format("{}\n{}\n{}", caller, ToLower(wanted), cause)).second) return;
 
   std::optional<std::string> nearest = NearestAssetPath(wanted, type, bundles);
   std::string advice =
       isOtherKind ? fmt::format("it is there, but not as {}", WithArticle(typeName))
+      : hasRemedy ? *remedy
       : closed    ? fmt::format(
                         "the bundle \"{0}\", which would hold it, is not open: open it first, as in "
                            "LuaHelper.GetResourceManager():LoadAssetBundle(\"{0}\")",
                         *closed)
-      : nearest ? fmt::format("the nearest asset is \"{}\"", *nearest)
-                : "nothing there is near it: open the bundle that holds it first, or check the spelling";
+      : nearest      ? fmt::format("the nearest asset is \"{}\"", *nearest)
+      : opensBundles ? "nothing there is near it: open the bundle that holds it first, or check the spelling"
+                     : "nothing there is near it: check the spelling";
   LogWarning("{}: {} matches \"{}\" in {}; {}", caller, type == typeid(Asset) ? "nothing" : "no " + typeName,
              wanted, DescribePlaces(bundles), advice);
 }

@@ -24,8 +24,10 @@ void SetClosedBundleFinder(ClosedBundleFinder finder);
 
 // Warns that `caller` found no asset of `type` at `wanted` in `bundles`, naming them and the nearest
 // asset path. Once in the process for each caller, path and cause: nothing there, the unopened bundle that
-// would hold it, or an asset there of another kind than the one asked.
+// would hold it, the caller's `remedy`, or an asset there of another kind than the one asked.
+// A caller that looks in `bundles` alone, so that opening another bundle would not help, gives its own
+// `remedy`, empty when it knows none.
 void WarnOfNoAsset(std::string_view caller, std::string_view wanted, const std::type_info& type,
-                   std::span<Bundle* const> bundles);
+                   std::span<Bundle* const> bundles, const std::optional<std::string>& remedy = std::nullopt);
 
 }  // namespace fenmo
