@@ -1,7 +1,6 @@
 #include "host/bundle_files.h"
 
 #include <array>
-#include <fstream>
 
 #include "base/error.h"
 #include "engine/assets/zip.h"
@@ -39,9 +38,11 @@ std::optional<std::string> BundleFault(const fs::path& filePath) {
 
 bool IsBundleFile(const fs::path& file) {
   if (!file.has_extension()) return true;
-  std::ifstream stream(file, std::ios::binary);
-  std::string header(buffKey.size(), '\0');
-  return stream.read(header.data(), header.size()) && header == buffKey;
+  try {
+    return File(file, File::Mode::Read).Read(buffKey.size()) == buffKey;
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 Handle<Bundle> LoadAndDecode(const fs::path& resFile) {
