@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "lua/state.h"
 #include "net/frames.h"
+#include "seconds.h"
 #include "support/tcp_peer.h"
 
 namespace fenmo {
@@ -57,9 +58,9 @@ double SecondsToRead(const Bytes& stream, const std::function<void(int port)>& r
     peer.Write(stream);
     peer.Read(1);
   });
-  auto start = std::chrono::steady_clock::now();
+  Clock::time_point start = Clock::now();
   read(peer.Port());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return SecondsSince(start);
 }
 
 // Frames of 64 bytes from a socket to Network.OnSocket, against a LuaSocket loop that only splits them.

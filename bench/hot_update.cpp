@@ -1,21 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "base/error.h"
+#include "seconds.h"
 #include "support/nginx.h"
 #include "support/sandbox.h"
 #include "support/update_site.h"
 
 namespace fenmo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct Start {
   // From the version reply to the start of the scripts.

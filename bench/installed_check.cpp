@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "base/error.h"
 #include "engine/assets/zip.h"
 #include "host/app_const.h"
+#include "seconds.h"
 #include "support/temp_folder.h"
 #include "support/update_site.h"
 #include "update/installed_packages.h"
 
 namespace fenmo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int packageCount = 100;
 constexpr size_t filesInBundle = 8;
@@ -22,7 +19,7 @@ constexpr size_t fileSize = (2 << 20) / filesInBundle;
 double SecondsOf(const std::function<void()>& work) {
   Clock::time_point start = Clock::now();
   work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return SecondsSince(start);
 }
 
 // The check that each start makes of what is installed, against reading the installed bytes once. The check
