@@ -27,7 +27,7 @@ double SecondsOf(const std::function<void()>& work) {
 // packages' sizes.
 void InstalledCheck(benchmark::State& state) {
   TempFolder folder;
-  FileEntities packages;
+  FileList packages;
   for (int i = 0; i < packageCount; ++i) {
     StringMap<Bytes> files;
     for (size_t file = 0; file < filesInBundle; ++file)
@@ -37,7 +37,9 @@ void InstalledCheck(benchmark::State& state) {
     PutFile(folder / "data" / name, bundle);
     Bytes zip = MakeZip({{name, bundle}}, Compression::None);
     PutFile(folder / "zips" / (name + ".zip"), zip);
-    FileEntity& package = *packages.emplace_back(std::make_shared<FileEntity>());
+    auto entry = std::make_shared<FileEntity>();
+    FileEntity& package = *entry;
+    packages.Set(name + ".zip", entry);
     package.fileName = name + ".zip";
     package.size = std::ssize(zip);
     package.filePath = folder / "zips" / package.fileName;
@@ -49,12 +51,11 @@ void InstalledCheck(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     reading += SecondsOf([&] {
-      for (const auto& package : packages) bytes += ReadFile(*UnpackedFileOf(*package)).size();
+      for (const auto& package : packages.Values()) bytes += ReadFile(*UnpackedFileOf(*package)).size();
     });
     double seconds = SecondsOf([&] {
-      for (const auto& package : packages) {
-        if (UnpackedFault(*package)) throw Error("{} counts as damaged", package->fileName);
-      }
+      std::vector<Unwhole> unwhole = FindUnwhole(packages);
+      if (!unwhole.empty()) throw Error("{} counts as damaged", unwhole[0].package->fileName);
     });
     checking += seconds;
     state.SetIterationTime(seconds);

@@ -13,6 +13,7 @@
 #include "host/thread_manager.h"
 #include "net/network_manager.h"
 #include "update/abonormal.h"
+#include "update/installed_packages.h"
 #include "update/loading_stage.h"
 
 namespace fenmo {
@@ -56,6 +57,11 @@ Routine GameManager::Init() {
     if (localVersion != AppConst::AppVersion()) co_await CopyPackagedData();
   } catch (const std::exception& error) {
     LogError("the first-start copy failed: {}", error.what());
+  }
+  try {
+    co_await CheckInstall();
+  } catch (const std::exception& error) {
+    LogError("what is installed cannot be checked: {}", error.what());
   }
   if (!AppConst::UpdateCheck) co_return OnInitialize();
   co_await NextFrame();

@@ -124,26 +124,15 @@ void GetUpdateFilesTask::Compare(const std::shared_ptr<FileList>& remote) {
   LogTime("start version 7 {0}");
 }
 
-void GetUpdateFilesTask::Decide(const std::shared_ptr<FileEntity>& offered, FileList& installedList) {
+void GetUpdateFilesTask::Decide(const std::shared_ptr<FileEntity>& offered, const FileList& installedList) {
   std::shared_ptr<FileEntity> installed = installedList.Get(offered->fileName);
-  bool isDamaged = false;
-  if (installed && IsUpToDate(*offered, *installed)) {
-    std::optional<std::string> fault = UnpackedFault(*offered);
-    if (!fault) return;
-    LogWarning("the installed package {} is not whole, so it is installed again: {}", offered->fileName,
-               *fault);
-    LogChange("reinstall", *offered);
-    // Until it is installed again, completing another module must not record it as installed.
-    installedList.Remove(offered->fileName);
-    isDamaged = true;
-  } else if (!installed) {
-    LogChange("new", *offered);
-  }
+  if (installed && IsUpToDate(*offered, *installed)) return;
+  if (!installed) LogChange("new", *offered);
   if (!offered->IsBase()) return UpdateManager::Instance().InsertUpdateBundle(offered->fileName, offered);
 
   needUncompressFiles.push_back(offered);
   if (installed && IsDownloaded(*offered, dataZipPath)) return;
-  if (installed && !isDamaged) LogChange("modify", *offered);
+  if (installed) LogChange("modify", *offered);
   updateFiles.push_back(offered);
 }
 

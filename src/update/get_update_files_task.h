@@ -41,8 +41,7 @@ class GetUpdateFilesTask final : public BaseEnumerator {
   RoutineOf<std::shared_ptr<FileList>> FetchList();
   std::shared_ptr<FileList> ReadInstalledList() const;
   void Compare(const std::shared_ptr<FileList>& remote);
-  // May take a package whose installed files are not whole off the installed list.
-  void Decide(const std::shared_ptr<FileEntity>& offered, FileList& installed);
+  void Decide(const std::shared_ptr<FileEntity>& offered, const FileList& installed);
 };
 
 }  // namespace fenmo

@@ -6,9 +6,11 @@
 #include "base/error.h"
 #include "engine/assets/zip.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "host/app_const.h"
 #include "host/bundle_files.h"
 #include "host/util/data_paths.h"
+#include "update/decompress_task.h"
 #include "update/file_list_format.h"
 #include "update/update_manager.h"
 
@@ -31,7 +33,7 @@ std::optional<ZipReader> ZipOf(const FileEntity& package) {
 // What the unzip writes in the folder: for each file, the last entry that names it, since entries are
 // written in order. It refuses an entry that is no file within the folder, so such a package was never
 // installed.
-std::map<fs::path, size_t> FilesOf(const ZipReader& archive, const fs::path& folder) {
+std::map<fs::path, size_t> EntriesOf(const ZipReader& archive, const fs::path& folder) {
   std::map<fs::path, size_t> files;
   for (size_t index = 0; index < archive.Names().size(); ++index) {
     std::optional<fs::path> file = ResolveUnder(folder, archive.Names()[index]);
@@ -45,30 +47,181 @@ bool IsBundleEntry(const ZipReader& zip, size_t index) {
   return zip.Prefix(index, buffKey.size()) == buffKey;
 }
 
-std::optional<std::string> FaultOfEntries(const ZipReader& zip, const fs::path& folder) {
-  for (const auto& [file, index] : FilesOf(zip, folder)) {
-    std::error_code missing;
-    uintmax_t size = fs::file_size(file, missing);
-    if (missing) return fmt::format("{} is missing", file.filename().string());
-    if (size != zip.Size(index)) {
-      return fmt::format("{} has {} bytes where its package has {}", file.filename().string(), size,
-                         zip.Size(index));
-    }
-    if (IsBundleEntry(zip, index)) {
-      if (std::optional<std::string> fault = BundleFault(file)) return fault;
-    }
+std::shared_ptr<FileList> ListIn(const fs::path& file) {
+  try {
+    return UpdateManager::ParseVersion(ReadFile(file), "");
+  } catch (const Error&) {
+    return std::make_shared<FileList>();
   }
-  return std::nullopt;
 }
 
-// Whether the package unpacked the file, and as a bundle. Without its zip, the file's own header or a name
-// without an extension, as bundles have, must tell.
-bool UnpackedAsBundle(const FileEntity& package, const fs::path& file) {
-  std::optional<ZipReader> zip = ZipOf(package);
-  if (!zip) return UnpackedFileOf(package) == file && IsBundleFile(file);
-  std::map<fs::path, size_t> files = FilesOf(*zip, package.savePath);
-  auto entry = files.find(file);
-  return entry != files.end() && IsBundleEntry(*zip, entry->second);
+// A file that a package unpacked into the data folder.
+struct Unpacked {
+  fs::path file;
+  bool isBundle = false;
+  // The entry's, where the zip is kept.
+  std::optional<uint64_t> size;
+};
+
+struct PackageFiles {
+  std::shared_ptr<FileEntity> package;
+  std::vector<Unpacked> files;
+  bool hasZip = false;
+  // The installed entry is the one that the application carries, so its files may lie in the packaged data.
+  bool isPackaged = false;
+};
+
+PackageFiles FilesOf(const std::shared_ptr<FileEntity>& package, const FileList& packaged) {
+  PackageFiles found{package};
+  std::shared_ptr<FileEntity> carried = packaged.Get(package->fileName);
+  found.isPackaged = carried && carried->check == package->check;
+  if (std::optional<ZipReader> zip = ZipOf(*package)) {
+    found.hasZip = true;
+    for (const auto& [file, index] : EntriesOf(*zip, package->savePath))
+      found.files.push_back({file, IsBundleEntry(*zip, index), zip->Size(index)});
+  } else if (std::optional<fs::path> file = UnpackedFileOf(*package)) {
+    found.files.push_back({*file, IsBundleFile(*file)});
+  }
+  return found;
+}
+
+// Judges each file once, however many packages unpacked it: a later package may have replaced an earlier
+// one's, so a bundle is whole at the size that any of them gives it.
+class Judge {
+ public:
+  explicit Judge(const std::vector<PackageFiles>& all) {
+    for (const PackageFiles& each : all) {
+      for (const Unpacked& unpacked : each.files) {
+        if (unpacked.isBundle && unpacked.size) sizes_[unpacked.file].insert(*unpacked.size);
+      }
+    }
+  }
+
+  std::optional<std::string> FaultOf(const PackageFiles& each) {
+    for (const Unpacked& unpacked : each.files) {
+      std::error_code missing;
+      uintmax_t size = fs::file_size(unpacked.file, missing);
+      if (missing) {
+        const fs::path carried = Platform().StreamingAssetsPath() / unpacked.file.filename();
+        if (each.isPackaged && FileExists(carried)) continue;
+        // Listed as the application came, without carrying it, as a module's package is until installed.
+        if (each.isPackaged && !each.hasZip) return std::nullopt;
+        return fmt::format("{} is missing", unpacked.file.filename().string());
+      }
+      // A loose file is whole while it is there: a game may have written it since.
+      if (!unpacked.isBundle) continue;
+      if (unpacked.size && !sizes_[unpacked.file].contains(size)) {
+        return fmt::format("{} has {} bytes where its package has {}", unpacked.file.filename().string(),
+                           size, *unpacked.size);
+      }
+      auto opened = opened_.find(unpacked.file);
+      if (opened == opened_.end()) opened = opened_.emplace(unpacked.file, BundleFault(unpacked.file)).first;
+      if (opened->second) return opened->second;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::map<fs::path, std::set<uint64_t>> sizes_;
+  std::map<fs::path, std::optional<std::string>> opened_;
+};
+
+// When a package that is taken off the installed list is installed again.
+std::string AtTheNextCheck() {
+  return AppConst::UpdateCheck ? "at the next update check"
+                               : "at the next start that checks for updates, with UpdateCheck \"true\"";
+}
+
+// A killed write leaves its aside file, which nothing else would remove.
+void RemoveAsideFiles(const fs::path& folder) {
+  std::error_code unreadable;
+  for (const auto& entry : fs::directory_iterator(folder, unreadable)) {
+    std::error_code ignored;
+    if (entry.path().string().ends_with(".part~") && entry.is_regular_file(ignored))
+      fs::remove(entry, ignored);
+  }
+}
+
+void TakeOffInstalledList(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  const fs::path listFile = Util::DataPath() / AppConst::HotresVersion;
+  std::shared_ptr<FileList> installed = ListIn(listFile);
+  for (const std::string& name : names) installed->Remove(name);
+  ReplaceFile(listFile, EncodeFileList(installed->Values()));
+  UpdateManager::Instance().Forget(names);
+}
+
+// Takes what cannot be unzipped again off the list, and says when it comes back.
+void Postpone(const Unwhole& unwhole, std::string_view why, std::vector<std::string>& takenOff) {
+  const FileEntity& package = *unwhole.package;
+  takenOff.push_back(package.fileName);
+  if (!package.IsBase()) {
+    return LogWarning(
+        "the installed package {} of a module is not whole, so it is pending until its module is "
+        "updated{}: {}",
+        package.fileName,
+        AppConst::UpdateCheck ? "" : ", which the next start with UpdateCheck \"true\" allows",
+        unwhole.fault);
+  }
+  LogWarning("the installed package {} is not whole and {}, so it is fetched again {}: {}", package.fileName,
+             why, AtTheNextCheck(), unwhole.fault);
+}
+
+std::string WhyNotFromZip(const FileEntity& package) {
+  return FileExists(package.filePath) ? "its zip in Zips is not the listed one" : "its zip is gone from Zips";
+}
+
+// What a package holds of the file: its kept zip gives it another checksum, or the same.
+struct Owners {
+  std::vector<std::string> damaged;
+  std::vector<std::string> faithful;
+};
+
+Owners OwnersOf(const FileList& list, const fs::path& file, bool isBundle) {
+  Owners owners;
+  std::optional<uint32_t> crc;
+  for (const auto& package : list.Values()) {
+    if (std::optional<ZipReader> zip = ZipOf(*package)) {
+      std::map<fs::path, size_t> entries = EntriesOf(*zip, package->savePath);
+      auto entry = entries.find(file);
+      if (entry == entries.end()) continue;
+      if (!crc) crc = CrcOfFile(file);
+      (zip->Crc(entry->second) == *crc ? owners.faithful : owners.damaged).push_back(package->fileName);
+    } else if (isBundle && UnpackedFileOf(*package) == file) {
+      owners.damaged.push_back(package->fileName);
+    }
+  }
+  return owners;
+}
+
+std::string PackagesAre(const std::vector<std::string>& names) {
+  return fmt::format("{} {} {}", names.size() == 1 ? "package" : "packages", Listed(names),
+                     names.size() == 1 ? "is" : "are");
+}
+
+// A damaged file that no installed package owns.
+void SayUnowned(const fs::path& file, const Owners& owners, const std::string& cause) {
+  const std::string name = file.filename().string();
+  if (!owners.faithful.empty()) {
+    return LogWarning(
+        "the bundle {} in the data folder is damaged as its {} holds it, so installing it again "
+        "would not mend it: {}",
+        name,
+        owners.faithful.size() == 1 ? "package " + owners.faithful[0] : "packages " + Listed(owners.faithful),
+        cause);
+  }
+  // Taken off the installed list at an earlier start, as a package of the server's list that is not
+  // installed.
+  Owners offered = OwnersOf(*ListIn(Util::DataPath() / AppConst::HotresRemoteVersion), file, true);
+  offered.damaged.insert(offered.damaged.end(), offered.faithful.begin(), offered.faithful.end());
+  if (!offered.damaged.empty()) {
+    return LogWarning(
+        "the bundle {} in the data folder is damaged, and its {} not installed, so {} installed {}: {}", name,
+        PackagesAre(offered.damaged), offered.damaged.size() == 1 ? "it is" : "they are", AtTheNextCheck(),
+        cause);
+  }
+  LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}", name,
+             cause);
 }
 
 }  // namespace
@@ -77,11 +230,55 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package) {
   return ResolveUnder(package.savePath, ReplaceAll(package.fileName, ".zip", ""));
 }
 
-std::optional<std::string> UnpackedFault(const FileEntity& package) {
-  if (std::optional<ZipReader> zip = ZipOf(package)) return FaultOfEntries(*zip, package.savePath);
-  std::optional<fs::path> file = UnpackedFileOf(package);
-  if (!file || !FileExists(*file) || !IsBundleFile(*file)) return std::nullopt;
-  return BundleFault(*file);
+std::vector<Unwhole> FindUnwhole(const FileList& installed) {
+  const std::shared_ptr<FileList> packaged =
+      ListIn(Platform().StreamingAssetsPath() / AppConst::HotresVersion);
+  std::vector<PackageFiles> all;
+  for (const auto& package : installed.Values()) all.push_back(FilesOf(package, *packaged));
+  Judge judge(all);
+  std::vector<Unwhole> unwhole;
+  for (const PackageFiles& each : all) {
+    if (std::optional<std::string> fault = judge.FaultOf(each)) unwhole.push_back({each.package, *fault});
+  }
+  return unwhole;
+}
+
+Routine CheckInstall() {
+  const fs::path folder = Util::DataPath();
+  RemoveAsideFiles(folder);
+  RemoveAsideFiles(Util::DataZipPath());
+  // Without a readable list the comparison installs everything, and there is nothing to check.
+  std::vector<Unwhole> unwhole = FindUnwhole(*ListIn(folder / AppConst::HotresVersion));
+
+  std::vector<std::string> takenOff;
+  FileEntities fromZips;
+  for (const Unwhole& each : unwhole) {
+    const FileEntity& package = *each.package;
+    if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
+      LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",
+                 package.fileName, each.fault);
+      fromZips.push_back(each.package);
+    } else {
+      Postpone(each, WhyNotFromZip(package), takenOff);
+    }
+  }
+
+  if (!fromZips.empty()) {
+    // Nothing is open yet: the scripts have not started, and the manifest is read through memory.
+    DecompressTask unzip(fromZips);
+    co_await unzip;
+    if (unzip.error) {
+      for (const Unwhole& each : FindUnwhole(*ListIn(folder / AppConst::HotresVersion))) {
+        if (std::ranges::count(fromZips, each.package->fileName, &FileEntity::fileName) > 0)
+          Postpone(each, "its zip did not unzip", takenOff);
+      }
+    }
+  }
+  try {
+    TakeOffInstalledList(takenOff);
+  } catch (const Error& error) {
+    LogError("the installed list cannot be written, so what is not whole stays on it: {}", error.what());
+  }
 }
 
 void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
@@ -91,29 +288,24 @@ void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
   if (!reported.insert(file.lexically_normal()).second) return;
 
   const fs::path listFile = folder / AppConst::HotresVersion;
+  const std::string name = file.filename().string();
+  const bool isBundle = IsBundleFile(file);
   try {
-    auto installed = FileExists(listFile) ? UpdateManager::ParseVersion(ReadFile(listFile), "")
-                                          : std::make_shared<FileList>();
-    std::vector<std::string> owners;
-    for (const auto& package : installed->Values()) {
-      if (UnpackedAsBundle(*package, file)) owners.push_back(package->fileName);
-    }
-    if (owners.empty()) {
-      // A loose file that a script opened as a bundle is the script's fault, which its reader reports.
-      if (!IsBundleFile(file)) return;
-      return LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}",
-                        file.filename().string(), cause);
-    }
-    for (const std::string& name : owners) installed->Remove(name);
+    std::shared_ptr<FileList> installed = FileExists(listFile)
+                                              ? UpdateManager::ParseVersion(ReadFile(listFile), "")
+                                              : std::make_shared<FileList>();
+    Owners owners = OwnersOf(*installed, file, isBundle);
+    // A script that its package holds as it is, or a loose file that a script opened as a bundle, is the
+    // script's own fault, which its reader reports.
+    if (owners.damaged.empty()) return isBundle ? SayUnowned(file, owners, cause) : void();
+    for (const std::string& owner : owners.damaged) installed->Remove(owner);
     ReplaceFile(listFile, EncodeFileList(installed->Values()));
-    UpdateManager::Instance().Forget(owners);
-    LogWarning(
-        "the installed bundle {} is damaged, so its {} {} {} installed again at the next update check: {}",
-        file.filename().string(), owners.size() == 1 ? "package" : "packages", Listed(owners),
-        owners.size() == 1 ? "is" : "are", cause);
+    UpdateManager::Instance().Forget(owners.damaged);
+    LogWarning("the installed {} {} is damaged, so its {} installed again {}: {}",
+               isBundle ? "bundle" : "file", name, PackagesAre(owners.damaged), AtTheNextCheck(), cause);
   } catch (const Error& error) {
-    LogError("the installed bundle {} is damaged ({}), and the installed list cannot say so: {}",
-             file.filename().string(), cause, error.what());
+    LogError("the installed file {} is damaged ({}), and the installed list cannot say so: {}", name, cause,
+             error.what());
   }
 }
 

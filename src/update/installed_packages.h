@@ -1,7 +1,8 @@
 #pragma once
 
 #include "base/files.h"
-#include "update/file_entity.h"
+#include "engine/core/routine.h"
+#include "update/file_list.h"
 
 // What the hot update has installed in the data folder stays whole, or is installed again. Main thread only.
 namespace fenmo {
@@ -9,17 +10,32 @@ namespace fenmo {
 // The file named after the package, without ".zip", in the folder that it is unzipped into.
 std::optional<fs::path> UnpackedFileOf(const FileEntity& package);
 
-// Why what the package unpacked into the data folder is missing or damaged, or nothing when it is there and
-// whole. Its zip, where the downloaded-packages folder still has it at the listed size, names the files and
-// their sizes, and tells by an entry's header that it is a bundle, which must also open as one. Only
-// directories, sizes and headers are read, never a file's data. Without its zip only the file named after
-// the package is looked at, and only when it is a bundle.
-std::optional<std::string> UnpackedFault(const FileEntity& package);
+// A package of the installed list that is not whole, and why.
+struct Unwhole {
+  std::shared_ptr<FileEntity> package;
+  std::string fault;
+};
 
-// For damage that only a read finds, when the host has read a file of the data folder: takes the packages
-// that unpacked it off the installed list, so that the next start installs them again. Does nothing
-// outside update mode, for a file elsewhere, for one that no package unpacked as a bundle, or for one already
-// reported.
+// The packages of the installed list that are not whole, in its order. Its zip, where the downloaded-packages
+// folder still has it at the listed size, names the files that a package unpacked; without it, the file named
+// after the package stands for them. Each must be in the data folder, or in the application's packaged data
+// where the installed entry is the one that the application carries. Only a bundle is judged further, since
+// games keep files of their own beside the installed ones: its size must be one that a package gives it and
+// it must open. Only directories, sizes and headers are read, never a file's data.
+std::vector<Unwhole> FindUnwhole(const FileList& installed);
+
+// The check that each start in update mode makes before the scripts run, with or without the servers. A base
+// package that is not whole is unzipped again from its zip where that has the listed MD5; every other one is
+// taken off the installed list, so that the next update check fetches it again, or leaves a module's package
+// pending. Each is logged. Also removes what a killed write left aside in the data folder. An install that
+// is whole is not written to.
+Routine CheckInstall();
+
+// For damage that only a read finds, when the host has read a file of the data folder and found it damaged,
+// or could not load a script from it: takes the packages whose file it is off the installed list, so that
+// the next update check installs them again. A package owns the file when the file's checksum differs from
+// the one that the package's kept zip gives it, or, without that zip, when the file is the bundle named after
+// the package. Does nothing outside update mode, for a file elsewhere, or for one already reported.
 void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
 }  // namespace fenmo

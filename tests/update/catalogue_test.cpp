@@ -12,6 +12,7 @@
 #include "support/update_site.h"
 #include "update/file_list_format.h"
 #include "update/get_update_files_task.h"
+#include "update/installed_packages.h"
 #include "update/update_manager.h"
 #include "update/zipwell_helper.h"
 
@@ -163,8 +164,14 @@ TEST_F(Catalogue, ComparisonSortsEveryKindOfPackageAndCompletionRecordsThem) {
   EXPECT_EQ(Summary(catalogue.GetModuleFileEntity(-1)), "lost.zip:1");
 }
 
-TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhole) {
+Routine Flagging(Routine routine, bool& done) {
+  co_await std::move(routine);
+  done = true;
+}
+
+TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   const Bytes bundle = WholeBundle();
+  const Bytes otherBundle = AppConst::binKey + MakeZip({{"map.txt", "coral and kelp"}});
   const Bytes script = "function Main() end";
   // A package as the list names it, with its zip where a finished update leaves it.
   auto zipped = [&](const std::string& name, const StringMap<Bytes>& files, int module = 0) {
@@ -177,83 +184,127 @@ TEST_F(Catalogue, APackageCountsAsInstalledOnlyWhileWhatItUnpackedIsThereAndWhol
       zipped("twice.lua.zip", {{"./twice.lua", script + " -- and more"}, {"twice.lua", script}});
   ZipwellHelper::Decompression(Util::DataZipPath() / "twice.lua.zip", data);
   ASSERT_EQ(ReadFile(data / "twice.lua"), script);
+  // A zip whose MD5 is not the listed one, such as a download cut short.
+  Listed unlisted = zipped("unlisted.zip", {{"unlisted", bundle}});
+  unlisted.md5 = Md5Hex("another download");
   struct Case {
     Listed listed;
-    // Nothing: the file named after the package is left as it is.
+    // The file named after the package; nothing: there is none.
     std::optional<Bytes> installed;
     const char* outcome;
   };
   const Case cases[] = {
-      // Without their zips, only the files that are bundles are looked at.
+      // Without their zips, the file named after the package must be there, and a bundle must open.
       {{"whole.zip", "1"}, bundle, "up to date"},
-      {{"packaged.zip", "1"}, std::nullopt, "up to date"},
       {{"Main.lua.zip", "1"}, script, "up to date"},
+      {{"deleted.zip", "1"}, std::nullopt, "fetched"},
+      {{"words.lua.zip", "1"}, std::nullopt, "fetched"},
       {{"short.zip", "1"}, bundle.substr(0, bundle.size() - 1), "fetched"},
       {{"spoiled.zip", "1"}, Noise(bundle.size(), 1), "fetched"},
       {{"headless.zip", "1"}, bundle.substr(std::strlen(AppConst::binKey)), "fetched"},
       {{"module.zip", "1", 2}, bundle, "up to date"},
       {{"broken.zip", "1", 2}, bundle.substr(0, bundle.size() / 2), "pending"},
-      // With them, every file that the zip holds must be there at its size, and a bundle must open.
+      {{"vanished.zip", "1", 2}, std::nullopt, "pending"},
+      // The application carries these, or lists them without carrying them, as modules are.
+      {{"packaged.zip", "1"}, std::nullopt, "up to date"},
+      {{"uncarried.zip", "1", 2}, std::nullopt, "listed"},
+      {{"older.zip", "2"}, std::nullopt, "fetched"},
+      // With them, every file that the zip holds must be there, and a bundle must have its size and open.
       {zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
-      {zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}),
-       "no bundle, though its name has no extension", "up to date"},
+      {zipped("notes.txt.zip", {{"notes.txt", "as shipped"}}), "as the game wrote it since", "up to date"},
+      {zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}), "rewritten",
+       "up to date"},
       {zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
       {twice, script, "up to date"},
+      // Both write the same two files; the later one's stand.
+      {zipped("first.zip", {{"shared", bundle}, {"shared.txt", "10 bytes.."}}), std::nullopt, "up to date"},
+      {zipped("second.zip", {{"shared", otherBundle}, {"shared.txt", "twenty bytes of text"}}), std::nullopt,
+       "up to date"},
       {zipped("gone.zip", {{"gone", bundle}}), std::nullopt, "unzipped"},
       {zipped("cut.zip", {{"cut", bundle}}), bundle.substr(0, 20), "unzipped"},
       {zipped("noise.zip", {{"noise", bundle}}), Noise(bundle.size(), 2), "unzipped"},
       {zipped("pair.zip", {{"pair", bundle}, {"pair.lua", script}}), bundle, "unzipped"},
       {zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
+      {unlisted, bundle.substr(0, 20), "fetched"},
       // A zip of another edition, as an older application leaves it, says nothing of what is installed.
       {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "up to date"},
       {{"staler.zip", "1", 0, Md5Hex("another edition")}, bundle.substr(0, 20), "fetched"},
   };
   for (const char* name : {"stale", "staler"}) zipped(fmt::format("{}.zip", name), {{name, bundle}});
+  PutFile(data / "shared", otherBundle);
+  PutFile(data / "shared.txt", "10 bytes..");
+  // What the application carries: an older edition of one of them.
+  PutAppFile(
+      "StreamingAssets/version.txt",
+      ListOf({{"packaged.zip", "1"}, {"uncarried.zip", "1", 2}, {"older.zip", "1"}, {"stale.zip", "1"}}));
+  for (const char* name : {"packaged", "older", "stale"})
+    PutAppFile(fs::path("StreamingAssets") / name, bundle);
+
   std::vector<Listed> listed;
   for (const Case& each : cases) {
     listed.push_back(each.listed);
     std::string file = ReplaceAll(each.listed.name, ".zip", "");
     if (each.installed) PutFile(data / file, *each.installed);
-    if (!each.installed && each.listed.name != "packaged.zip") fs::remove(data / file);
   }
   const Bytes list = ListOf(listed);
   PutFile(data / "version.txt", list);
-  server.Serve("/version.txt", {list});
+  PutFile(data / "version.txt.part~", "what a killed write left");
 
-  auto task = Compare("tag");
-  UpdateManager& catalogue = UpdateManager::Instance();
+  bool done = false;
+  SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_FALSE(FileExists(data / "version.txt.part~"));
+
   std::string fetched, unzipped, pending;
   for (const Case& each : cases) {
+    SCOPED_TRACE(each.listed.name);
     auto add = [&](std::string& names) { names += (names.empty() ? "" : " ") + each.listed.name; };
     std::string_view outcome = each.outcome;
     if (outcome == "fetched") add(fetched);
-    if (outcome == "fetched" || outcome == "unzipped") add(unzipped);
-    if (outcome == "pending") add(pending);
-    bool isDamaged = outcome != "up to date";
-    EXPECT_EQ(Contains(Log(), fmt::format("the installed package {} is not whole", each.listed.name)),
-              isDamaged)
-        << each.listed.name;
+    if (outcome == "pending" || outcome == "listed") add(pending);
+    const std::string line = fmt::format("the installed package {} ", each.listed.name);
+    EXPECT_EQ(Contains(Log(), line + "is not whole"), outcome == "fetched" || outcome == "unzipped");
+    EXPECT_EQ(Contains(Log(), line + "of a module is not whole"), outcome == "pending");
+    EXPECT_EQ(Contains(Installed(), each.listed.name + ":"),
+              outcome == "up to date" || outcome == "listed" || outcome == "unzipped");
+    if (outcome == "unzipped") {
+      EXPECT_EQ(ReadFile(data / ReplaceAll(each.listed.name, ".zip", "")), bundle);
+    }
   }
+  EXPECT_THAT(Log(),
+              AllOf(HasSubstr("the installed package gone.zip is not whole, so it is installed again from "
+                              "its zip: gone is missing"),
+                    HasSubstr("pair.lua is missing"), HasSubstr("cut has 20 bytes where its package has"),
+                    HasSubstr("the installed package deleted.zip is not whole and its zip is gone from "
+                              "Zips, so it is fetched again at the next update check: deleted is missing"),
+                    HasSubstr("unlisted.zip is not whole and its zip in Zips is not the listed one"),
+                    HasSubstr("the installed package moduled.zip of a module is not whole, so it is "
+                              "pending until its module is updated: moduled has 20 bytes")));
+  // The next start finds it whole, and writes nothing.
+  auto written = fs::last_write_time(data / "version.txt");
+  bool again = false;
+  ForgetLog();
+  SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), again));
+  ASSERT_TRUE(RunUntil([&] { return again; }));
+  EXPECT_THAT(Log(), Not(HasSubstr("not whole")));
+  EXPECT_EQ(fs::last_write_time(data / "version.txt"), written);
+
+  // What is taken off the list, the comparison fetches, or leaves pending.
+  server.Serve("/version.txt", {list});
+  auto task = Compare("tag");
   auto names = [](const FileEntities& entries) {
     std::string text;
     for (const auto& entry : entries) text += (text.empty() ? "" : " ") + entry->fileName;
     return text;
   };
+  UpdateManager& catalogue = UpdateManager::Instance();
   EXPECT_EQ(names(task->updateFiles), fetched);
-  EXPECT_EQ(names(task->needUncompressFiles), unzipped);
+  EXPECT_EQ(names(task->needUncompressFiles), fetched);
   EXPECT_EQ(names(catalogue.GetModuleFileEntity(-1)), pending);
-  EXPECT_EQ(task->totalSize, 100 * 4);
-  EXPECT_THAT(Log(),
-              AllOf(HasSubstr("the installed package gone.zip is not whole, so it is installed again: "
-                              "gone is missing"),
-                    HasSubstr("pair.lua is missing"), HasSubstr("cut has 20 bytes where its package has"),
-                    HasSubstr("update=> reinstall gone.zip"), Not(HasSubstr("update=> new"))));
-
-  // Until its module is installed again, a damaged module package is not recorded as installed.
   catalogue.Complete(0);
   EXPECT_THAT(Installed(),
               AllOf(HasSubstr("module.zip"), Not(HasSubstr("broken.zip")), Not(HasSubstr("moduled.zip")),
-                    HasSubstr("gone.zip"), HasSubstr("Main.lua.zip")));
+                    HasSubstr("gone.zip"), HasSubstr("deleted.zip"), HasSubstr("Main.lua.zip")));
 }
 
 TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {

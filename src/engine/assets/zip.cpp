@@ -1,6 +1,7 @@
 #include "engine/assets/zip.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <array>
 #include <ctime>
@@ -63,6 +64,14 @@ uint64_t ZipReader::Size(size_t index) const {
   return stat.size;
 }
 
+uint32_t ZipReader::Crc(size_t index) const {
+  zip_stat_t stat;
+  if (zip_stat_index(archive_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_CRC))
+    throw Error("cannot read the checksum of \"{}\" in \"{}\": {}", names_[index], origin_,
+                zip_strerror(archive_));
+  return stat.crc;
+}
+
 void ZipReader::Read(size_t index, const std::function<void(ByteView)>& receive) const {
   auto fail = [&](const char* cause) {
     throw DamagedZip("cannot read \"{}\" in \"{}\": {}", names_[index], origin_, cause);
@@ -102,6 +111,14 @@ Bytes ZipReader::Read(size_t index) const {
     content += piece;
   });
   return content;
+}
+
+uint32_t CrcOfFile(const fs::path& path) {
+  File file(path, File::Mode::Read);
+  uLong crc = crc32(0, nullptr, 0);
+  for (Bytes piece; !(piece = file.Read(64 << 10)).empty();)
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+  return static_cast<uint32_t>(crc);
 }
 
 Bytes MakeZip(const StringMap<Bytes>& files, Compression compression) {

@@ -38,6 +38,8 @@ class ZipReader {
   const std::vector<std::string>& Names() const { return names_; }
   // The entry's length once unpacked, as the directory gives it.
   uint64_t Size(size_t index) const;
+  // The checksum of the entry's unpacked data, as the directory gives it.
+  uint32_t Crc(size_t index) const;
   // Up to `size` bytes from the entry's beginning, unchecked, since the rest is not read.
   Bytes Prefix(size_t index, size_t size) const;
 
@@ -55,6 +57,10 @@ class ZipReader {
   zip* archive_ = nullptr;
   std::vector<std::string> names_;
 };
+
+// The checksum that an archive keeps of an entry, of a file's content. Raises an Error when it cannot be
+// read.
+uint32_t CrcOfFile(const fs::path& path);
 
 enum class Compression { Deflate, None };
 
