@@ -5,13 +5,17 @@
 
 #include "app/install.h"
 #include "app/options.h"
+#include "base/error.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
+#include "flows/game_manager.h"
 #include "host/app_const.h"
+#include "host/start_up_failure.h"
+#include "update/abonormal.h"
 
 namespace fenmo {
 namespace {
@@ -54,6 +58,15 @@ void GiveRuntimeFolder(const fs::path& userFolder) {
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
 }
 
+// Headless there is nobody to answer a dialog that the start-up waits on, so the scripts would never run.
+void GiveUpUnanswerableStart() {
+  if (GameManager::initialize) return;
+  if (std::optional<std::string> question = Abonormal::OpenText()) {
+    AbandonStartUp(Error(
+        "the start-up waits for an answer to the dialog \"{}\", and headless nobody can give it", *question));
+  }
+}
+
 void Play(const Options& options) {
   CreateFolder(options.platform.persistentDataPath);
   if (!options.platform.headless) GiveRuntimeFolder(options.platform.persistentDataPath);
@@ -66,6 +79,7 @@ void Play(const Options& options) {
   while (!QuitStatus() && !interrupted && Time::FrameCount() != options.frames) {
     WaitForNextFrame();
     RunFrame();
+    if (options.platform.headless) GiveUpUnanswerableStart();
     // A run of counted frames has nobody to read a failure that the window shows.
     if (options.frames && StatusWhenAsked()) Quit();
   }

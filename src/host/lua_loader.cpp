@@ -33,6 +33,13 @@ std::optional<Bytes> LuaFileUtils::ReadFile(const std::string& fileName) {
   return fenmo::ReadFile(*path);
 }
 
+void LuaFileUtils::OnSyntaxError(const std::string& fileName, const std::string& error) const {
+  // A bundle checks its own data as it is read.
+  if (beZip) return;
+  std::optional<std::string> path = FindFile(fileName);
+  if (path && !path->empty()) Bundle::ReportDamage(*path, error);
+}
+
 std::optional<std::string> LuaFileUtils::FindFile(const std::string& fileName) const {
   if (fileName.empty()) return "";
   std::string name = WithExtension(fileName);

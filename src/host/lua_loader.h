@@ -22,6 +22,9 @@ class LuaFileUtils {
   std::optional<Bytes> ReadFile(const std::string& fileName);
   std::optional<std::string> FindFile(const std::string& fileName) const;
   std::optional<Bytes> ReadZipFile(const std::string& fileName);
+  // For a script of a search folder that does not compile: tells the bundles' damage listener, which knows
+  // whether the file is what was installed.
+  void OnSyntaxError(const std::string& fileName, const std::string& error) const;
   // Whether ReadFile would find the script, without reading it.
   bool HasFile(const std::string& fileName) const;
   // Where a script of the top level that is not found was looked for.

@@ -20,6 +20,9 @@ void LuaManager::Init() {
   loader = std::make_unique<LuaLoader>();
   lua = std::make_unique<lua::State>(
       [](const std::string& name) { return LuaFileUtils::Instance().ReadFile(name); });
+  lua->onSyntaxError = [](const std::string& name, const std::string& error) {
+    LuaFileUtils::Instance().OnSyntaxError(name, error);
+  };
   OpenModules();
   lua::SetRoutineRunner(*this);
   if (AppConst::UpdateMode) {
@@ -84,7 +87,9 @@ void LuaManager::StartMain() {
   } catch (const lua::ScriptError&) {
     // Said here, where the loader can tell where it looked, and without the loader's own traceback.
     if (!loader->HasFile("Main.lua")) {
-      throw Error("cannot open Main.lua: it is not among the application's scripts; {}",
+      // Without its bundle nothing is known of the scripts, which may well hold it.
+      bool isKnown = !loader->beZip || loader->ContainsBundle(AppConst::InitLuaBundle);
+      throw Error("cannot open Main.lua: {}{}", isKnown ? "it is not among the application's scripts; " : "",
                   loader->WhereTopLevelScriptsAre());
     }
     throw;

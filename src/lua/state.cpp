@@ -104,6 +104,10 @@ void State::RunPrelude() {
       PreludeService("read",
                      [](const std::string& name) { return current ? current->loader_(name) : std::nullopt; }),
       PreludeService("print", [](std::string_view text) { LogInfo(text); }),
+      PreludeService("cannotCompile",
+                     [](const std::string& name, const std::string& error) {
+                       if (current && current->onSyntaxError) current->onSyntaxError(name, error);
+                     }),
       PreludeService("StartRoutine", &StartScriptRoutine),
       PreludeService("nearestName",
                      [](std::string_view name, const std::vector<std::string>& names) {

@@ -52,6 +52,9 @@ class State {
 
   void CollectGarbage();
 
+  // Hears of each script that the loader gave and that does not compile, by its name.
+  std::function<void(const std::string& name, const std::string& error)> onSyntaxError;
+
   // The beats that the looper gives the scripts, each with its step in seconds.
   Signal<double> onFrame;
   Signal<double> onLateFrame;

@@ -69,4 +69,9 @@ void Close() {
   CloseNoticePanel(panel);
 }
 
+std::optional<std::string> OpenText() {
+  if (!panel) return std::nullopt;
+  return PartOf<Text>(*panel, "bg_in/content").GetText();
+}
+
 }  // namespace fenmo::Abonormal

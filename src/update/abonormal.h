@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/text/text_generator.h"
@@ -20,5 +21,8 @@ void SetButtonName(std::string cancel, std::string confirm);
 void SetTextAnchor(TextAnchor textAnchor);
 
 void Close();
+
+// The text of the open dialog, or nothing when none is open.
+std::optional<std::string> OpenText();
 
 }  // namespace fenmo::Abonormal

@@ -163,8 +163,8 @@ TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
   fs::remove(app / "StreamingAssets/lua");
   Program unpacked = Start();
   EXPECT_EQ(unpacked.Wait(), 1);
-  EXPECT_THAT(unpacked.Output(),
-              HasSubstr("in bundle mode it would be in the bundle \"lua\", which did not open\n~"));
+  EXPECT_THAT(unpacked.Output(), HasSubstr("error: cannot open Main.lua: in bundle mode it would be in the "
+                                           "bundle \"lua\", which did not open\n~"));
 }
 
 // Each count line gives the repeats since the error's last line, so with the first coming of each run of

@@ -167,6 +167,40 @@ TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSame
   EXPECT_THAT(Play(),
               AllOf(HasSubstr("the installed package lua.zip is not whole"), HasSubstr("edition 5\tsays")));
   EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
+  // Deleted with its zip, it is fetched again, and the application's older edition does not stand in.
+  fs::remove_all(user / "Zips");
+  fs::remove(user / "StreamingAssets/lua");
+  EXPECT_THAT(Play(),
+              AllOf(HasSubstr("the installed package lua.zip is not whole and its zip is gone from Zips, "
+                              "so it is fetched again at the next update check: lua is missing"),
+                    HasSubstr("edition 5\tsays")));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
+
+  // Without the servers a kept zip heals at the same start, and what needs them waits for a start that
+  // checks for updates.
+  StringMap<std::string> unchecked = site.Config();
+  unchecked["UpdateCheck"] = "false";
+  StringMap<std::string> serverDown = site.Config();
+  serverDown["UpdateUrl"] = "http://127.0.0.1:1/version";
+  for (const auto& config : {unchecked, serverDown}) {
+    PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+    fs::remove(user / "StreamingAssets/lua");
+    EXPECT_THAT(Play(),
+                AllOf(HasSubstr("the installed package lua.zip is not whole, so it is installed again "
+                                "from its zip: lua is missing"),
+                      HasSubstr("edition 5\tsays")));
+  }
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(unchecked));
+  fs::remove_all(user / "Zips");
+  fs::remove(user / "StreamingAssets/lua");
+  EXPECT_THAT(Play(),
+              AllOf(HasSubstr("lua.zip is not whole and its zip is gone from Zips, so it is fetched again "
+                              "at the next start that checks for updates, with UpdateCheck \"true\""),
+                    HasSubstr("edition 1\t")));
+  EXPECT_THAT(Play(), AllOf(HasSubstr("edition 1\t"), Not(HasSubstr("whole")), Not(HasSubstr("damaged"))));
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(site.Config()));
+  EXPECT_THAT(Play(), HasSubstr("edition 5\tsays"));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
 
   // Without update mode the application's own bundles are all there is.
   site.Ship(app / "StreamingAssets");
@@ -248,6 +282,7 @@ TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
   site.looseFiles["Main.lua"] =
       "function Main() print(require 'words') LuaHelper.GetGameManager():QuitGame() end";
   site.looseFiles["words.lua"] = "return 'says loose'";
+  site.looseFiles["notes.txt"] = "as shipped";
   for (int i = 0; i < 23; ++i) site.looseFiles[fmt::format("part{}.lua", i)] = fmt::format("return {}", i);
   site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
   site.Publish();
@@ -258,11 +293,50 @@ TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
     EXPECT_THAT(Play(), AllOf(HasSubstr("says loose"), Not(HasSubstr("is not whole")),
                               Not(HasSubstr("damaged")), Not(HasSubstr("Decompress"))));
     EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+    // What the game writes over a file of the update is its own.
+    WriteFile(user / "StreamingAssets/notes.txt", "as the game wrote it");
   }
+  EXPECT_EQ(ReadFile(user / "StreamingAssets/notes.txt"), "as the game wrote it");
   fs::remove(user / "StreamingAssets/words.lua");
   EXPECT_THAT(Play(),
               AllOf(HasSubstr("the installed package words.lua.zip is not whole"), HasSubstr("says loose")));
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+
+  // Zeros where a lost write should have put a script: it does not compile, and is damage, which the next
+  // start heals. A script that its package holds as it is, is the script's own fault.
+  const fs::path main = user / "StreamingAssets/Main.lua";
+  WriteFile(main, Bytes(fs::file_size(main), '\0'));
+  Program broken(Game());
+  EXPECT_EQ(broken.Wait(), 1);
+  EXPECT_THAT(broken.Output(),
+              HasSubstr("the installed file Main.lua is damaged, so its package Main.lua.zip is "
+                        "installed again at the next update check: Main.lua:1:"));
+  EXPECT_THAT(Play(), HasSubstr("says loose"));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("Main.lua.zip"));
+  site.looseFiles["Main.lua"] = "function Main() print('says loose' end";
+  site.Publish();
+  for (int start = 0; start < 2; ++start) {
+    Program faulty(Game());
+    EXPECT_EQ(faulty.Wait(), 1);
+    EXPECT_THAT(faulty.Output(), AllOf(HasSubstr("Main.lua:1:"), Not(HasSubstr("damaged"))));
+  }
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("Main.lua.zip"));
+}
+
+TEST_F(Publishing, HeadlessAFailedUpdateEndsWithTheTextOfItsDialog) {
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  site.Break(Fault::DamagedZip);
+  for (const std::vector<std::string>& more : {std::vector<std::string>{}, {"--frames", "100000"}}) {
+    std::vector<std::string> arguments = Game();
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    Program game(arguments);
+    ASSERT_TRUE(game.WaitForOutput("headless nobody can give it")) << game.Output();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(),
+                AllOf(HasSubstr("the start-up waits for an answer to the dialog \"更新异常，请重试\""),
+                      Not(HasSubstr("says shipped"))));
+  }
 }
 
 TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {

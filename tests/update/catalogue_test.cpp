@@ -312,10 +312,16 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
   const Bytes sounds = MakeZip({{"arts", bundle}, {"sounds", bundle}});
   PutFile(Util::DataZipPath() / "sounds.zip", sounds);
-  PutFile(data / "version.txt", ListOf({{"lua.zip", "1"},
-                                        {"arts.zip", "1"},
-                                        {"sounds.zip", "1", 0, Md5Hex(sounds), std::ssize(sounds)},
-                                        {"words.lua.zip", "1"}}));
+  const Bytes list = ListOf({{"lua.zip", "1"},
+                             {"arts.zip", "1"},
+                             {"sounds.zip", "1", 0, Md5Hex(sounds), std::ssize(sounds)},
+                             {"words.lua.zip", "1"}});
+  PutFile(data / "version.txt", list);
+  // The catalogue holds both lists, as after the start's comparison.
+  server.Serve("/version.txt", {list});
+  Compare("tag");
+  // A write in place would change the other name of the file too, as it would leave a cut list when killed.
+  fs::create_hard_link(data / "version.txt", data / "version.before");
   bundle[bundle.size() / 2] ^= 1;
   PutFile(data / "arts", bundle);
   PutFile(data / "stray", bundle);
@@ -349,7 +355,15 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
     EXPECT_FALSE(LoadFromFile(data / "words.lua"));
   }
   EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1");
+  EXPECT_EQ(ReadFile(data / "version.before"), list);
+  // A module that completes in the same run does not record them again.
+  UpdateManager::Instance().Complete(2);
+  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1");
   const std::string log = Log();
+  // Once for each file, however often it is read.
+  EXPECT_EQ(std::ranges::count(Split(log, "\n"), true,
+                               [](std::string_view line) { return Contains(line, "bundle arts"); }),
+            1);
   EXPECT_THAT(log,
               HasSubstr("the installed bundle arts is damaged, so its packages arts.zip and sounds.zip are "
                         "installed again at the next update check: cannot read \"map.txt\""));

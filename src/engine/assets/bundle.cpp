@@ -14,10 +14,6 @@ std::shared_ptr<Bundle> builtin;
 fs::path builtinFolder;
 Bundle::DamageListener damageListener;
 
-void ReportDamage(const fs::path& file, const std::string& cause) {
-  if (damageListener) damageListener(file, cause);
-}
-
 // Nothing when the type takes no file of that name. The empty extension takes any, with nothing removed.
 std::optional<std::string_view> WithoutExtension(std::string_view path, const AssetType& type) {
   std::string lower = ToLower(path);
@@ -40,14 +36,14 @@ Handle<Bundle> OpenArchive(const fs::path& origin, Open open) {
   try {
     archive = open();
   } catch (const DamagedZip& error) {
-    ReportDamage(origin, error.what());
+    Bundle::ReportDamage(origin, error.what());
     throw;
   }
   auto read = [archive, origin](size_t index) {
     try {
       return archive->Read(index);
     } catch (const DamagedZip& error) {
-      ReportDamage(origin, error.what());
+      Bundle::ReportDamage(origin, error.what());
       throw;
     }
   };
@@ -65,6 +61,10 @@ Handle<Bundle> Bundle::OpenBytes(Bytes archive, const fs::path& origin) {
 }
 
 void Bundle::OnDamage(DamageListener listener) { damageListener = std::move(listener); }
+
+void Bundle::ReportDamage(const fs::path& file, const std::string& cause) {
+  if (damageListener) damageListener(file, cause);
+}
 
 void Bundle::OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults) {
   builtinFolder = folder;

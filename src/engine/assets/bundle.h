@@ -30,6 +30,9 @@ class Bundle final : public Object {
   // not open, or a file's data does not read back. One listener, which a later call replaces.
   using DamageListener = std::function<void(const fs::path& file, const std::string& cause)>;
   static void OnDamage(DamageListener listener);
+  // Tells the listener of a file that the host could not use and that may be damaged, such as a loose
+  // script that does not compile; the listener finds out whether it is.
+  static void ReportDamage(const fs::path& file, const std::string& cause);
 
   // The built-in resources: the files in `folder`, over those that the program carries.
   static void OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults);

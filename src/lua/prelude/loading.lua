@@ -16,7 +16,10 @@ package.path, package.cpath = systemFolders(package.path), systemFolders(package
 
 local function compile(name)
   local source = host.read(name)
-  if source then return loadstring(source, "@" .. (name:find("%.lua$") and name or name .. ".lua")) end
+  if not source then return end
+  local chunk, syntaxError = loadstring(source, "@" .. (name:find("%.lua$") and name or name .. ".lua"))
+  if syntaxError then host.cannotCompile(name, syntaxError) end
+  return chunk, syntaxError
 end
 
 table.insert(package.loaders, 2, function(module)
