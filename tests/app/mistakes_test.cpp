@@ -127,7 +127,9 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                     "asset is \"Arts/fish\""),
             1)
       << output;
-  EXPECT_EQ(CountOf(output, "load fail art\n"), 2) << output;
+  // The second time round, the same load's lines are counted.
+  EXPECT_EQ(CountOf(output, "load fail art\n"), 1) << output;
+  EXPECT_EQ(CountOf(output, "load fail art (the same error 1 more time in "), 1) << output;
   EXPECT_EQ(
       CountOf(output,
               fmt::format(R"(ResourceManager: nothing matches "Art", "fish": there is no bundle "art" in )"
@@ -147,7 +149,11 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
               HasSubstr("; the bundle \"arts\", which would hold it, is not open: open it first, as in "
                         "LuaHelper.GetResourceManager():LoadAssetBundle(\"arts\")\n"));
   // A bundle that a script opens by name, as a first application does.
-  EXPECT_EQ(CountOf(output, "load fail artz\n"), 2) << output;
+  EXPECT_EQ(CountOf(output, "load fail artz\n"), 1) << output;
+  EXPECT_EQ(CountOf(output,
+                    fmt::format("there is no bundle file \"{}\"\n", (app / "StreamingAssets/artz").string())),
+            1)
+      << output;
   EXPECT_EQ(
       CountOf(output, fmt::format(R"(ResourceManager: there is no bundle "artz" in the data folder "{}" )"
                                   R"(or the package "{}"; the nearest bundle is "arts")",
@@ -177,7 +183,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                                 "after the path alone\n"),
             1)
       << output;
-  EXPECT_EQ(CountOf(output, "there is no bundle"), 4) << output;
+  EXPECT_EQ(CountOf(output, "there is no bundle \""), 4) << output;
   // The resource manager looks in the one bundle that the load names, so opening another is no remedy.
   EXPECT_THAT(
       output,
