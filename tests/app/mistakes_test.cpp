@@ -293,6 +293,7 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one, as in";
   constexpr const char* noLayer = "which no camera's cullingMask includes, so it is not drawn";
   constexpr const char* noDepth = "units in front of it, so it is not drawn: stand the camera back";
+  constexpr const char* tooFar = "units in front of it, so it is not drawn: set the camera's farClipPlane";
   struct Case {
     const char* main;
     const char* warning;
@@ -322,7 +323,9 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
        "Engine.SceneObject.New('Far').transform.position = Engine.Vector3(0, 0, 200)"
        "Engine.SceneObject.New('Reef', "
        "Engine.SceneObject.Find('Far').transform):AddComponent('MeshRenderer')",
-       R"("Reef" has a MeshRenderer 210 units in front of the camera "Camera", which draws only from 0.3 to 100)"},
+       R"("Reef" has a MeshRenderer 210 units in front of the camera "Camera", which draws only from 0.3 to 100 )"
+       "units in front of it, so it is not drawn: set the camera's farClipPlane beyond 210, as in "
+       "camera.farClipPlane = 300, or bring the object nearer\n"},
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "camera.transform.position = Engine.Vector3(0, 0, -10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')"
@@ -338,12 +341,16 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   for (const Case& each : cases) {
     std::string output = Run(fmt::format("function Main() {} end", each.main));
     if (!each.warning) {
-      EXPECT_THAT(output, Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer), HasSubstr(noDepth))))
+      EXPECT_THAT(output,
+                  Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer), HasSubstr(noDepth), HasSubstr(tooFar))))
           << each.main;
       continue;
     }
     EXPECT_EQ(CountOf(output, each.warning), 1) << output;
-    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth), 1) << output;
+    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth) +
+                  CountOf(output, tooFar),
+              1)
+        << output;
   }
 }
 
