@@ -106,18 +106,15 @@ void WarnOfUnreadKeys(const Json& config) {
 }
 
 // Only "true" turns a flag on, so "True", "yes" or "1" most likely says the opposite of what its author
-// meant. A value that is not a string is a fault, which the reading reports.
-void WarnOfDoubtfulFlags(const Json& config) {
-  if (!config.IsObject()) return;
-  for (const Key& key : packagedKeys) {
-    bool isFlag = std::visit([](auto* setting) { return !isText<std::remove_pointer_t<decltype(setting)>>; },
-                             key.setting);
-    std::optional<Json> given = config.Find(key.name);
-    if (!isFlag || !given || !given->IsString()) continue;
-    const std::string& text = given->AsString();
-    if (text != "true" && text != "false") {
-      LogWarning("config.txt: the flag \"{}\" is \"{}\"; only \"true\" turns it on", key.name, text);
-    }
+// meant. For a key that was read, and so holds a string.
+void WarnIfDoubtful(const Json& config, const Key& key) {
+  bool isFlag = std::visit([](auto* setting) { return !isText<std::remove_pointer_t<decltype(setting)>>; },
+                           key.setting);
+  std::optional<Json> given = isFlag ? config.Find(key.name) : std::nullopt;
+  if (!given) return;
+  const std::string& text = given->AsString();
+  if (text != "true" && text != "false") {
+    LogWarning("config.txt: the flag \"{}\" is \"{}\"; only \"true\" turns it on", key.name, text);
   }
 }
 
@@ -125,13 +122,14 @@ void WarnOfDoubtfulFlags(const Json& config) {
 
 void ApplyPackagedConfig(const Json& config) {
   WarnOfUnreadKeys(config);
-  WarnOfDoubtfulFlags(config);
   for (size_t i = 0; i < std::size(packagedKeys); ++i) {
     try {
       Read(config, packagedKeys[i]);
     } catch (const Error& error) {
       throw Error("{}; {}", error.what(), WhatFollows(config, i));
     }
+    // The keys after a fault keep their defaults, so their texts are not warned of.
+    WarnIfDoubtful(config, packagedKeys[i]);
   }
 }
 

@@ -16,7 +16,7 @@ Handle<Bundle> OpenOrLog(Open open) {
   try {
     return open();
   } catch (const Error& error) {
-    LogError("a bundle is missing or damaged: {}", error.what());
+    LogRepeatableError(fmt::format("a bundle is missing or damaged: {}", error.what()));
     return nullptr;
   }
 }
@@ -24,6 +24,11 @@ Handle<Bundle> OpenOrLog(Open open) {
 }  // namespace
 
 Handle<Bundle> LoadFromFile(const fs::path& filePath) {
+  // Told apart from a damaged file, and cheaper than a failed open for a load that a script repeats.
+  if (!FileExists(filePath)) {
+    LogRepeatableError(fmt::format("there is no bundle file \"{}\"", filePath.string()));
+    return nullptr;
+  }
   return OpenOrLog([&] { return Bundle::OpenFile(filePath, GetBuffKeyLen()); });
 }
 
@@ -58,7 +63,7 @@ Handle<Bundle> LoadBundleNamed(std::string_view name) {
   Handle<Bundle> bundle;
   if (installed != packaged && FileExists(*installed)) bundle = LoadFromFile(*installed);
   if (!bundle && packaged) bundle = LoadFromFile(*packaged);
-  if (!bundle) LogError("load fail {}", name);
+  if (!bundle) LogRepeatableError(fmt::format("load fail {}", name));
   return bundle;
 }
 

@@ -41,15 +41,17 @@ std::string_view IsPrefabRule(bool isPrefab) {
 // flag gives: "load fail" names the bundle, but neither the load that wanted it nor the bundle that was
 // probably meant. `wanted` is that load, when a typed load asked.
 void WarnOfNoBundle(const std::string& bundleName, const std::optional<WantedAsset>& wanted) {
-  // One that is there but did not open has had its error, which says why.
-  if (HasBundleFile(bundleName)) return;
   // The two names of a template's bundle, with isPrefab and without, lie too far apart to be near by
   // spelling; the other one is what a flag set the wrong way meant.
   std::optional<bool> otherFlag =
       wanted && wanted->isPrefab ? std::optional(!*wanted->isPrefab) : std::nullopt;
   std::string otherName = otherFlag ? BundleNameFor(wanted->path, wanted->assetname, *otherFlag) : "";
   static std::set<std::string> warned;
-  if (!warned.insert(fmt::format("{}\n{}", bundleName, otherName)).second) return;
+  std::string key = fmt::format("{}\n{}", bundleName, otherName);
+  // One that is there but did not open has had its error, which says why. The set is asked first, being
+  // cheaper than the files for a load that a script repeats.
+  if (warned.contains(key) || HasBundleFile(bundleName)) return;
+  warned.insert(std::move(key));
   fs::path installed = Util::DataPath();
   fs::path packaged = Platform().StreamingAssetsPath();
   std::vector<std::string> bundles = BundlesIn(installed);
@@ -143,7 +145,7 @@ std::shared_ptr<Asset> ResourceManager::LoadFromBundle(std::string_view path, st
 Handle<Bundle> ResourceManager::BundleFor(std::string_view path, std::string_view assetname, bool isPrefab,
                                           const std::type_info& type) {
   if (!AppConst::UpdateMode) {
-    LogError("update mode not load {0}, {1}", path, assetname);
+    LogRepeatableError(fmt::format("update mode not load {0}, {1}", path, assetname));
     WarnOfFolderMode(fmt::format("{}/{}", path, assetname));
     return nullptr;
   }
@@ -176,7 +178,8 @@ Handle<Bundle> ResourceManager::OpenBundle(const std::string& abname) {
 
 void ResourceManager::LoadDependencies(const std::string& abname) {
   if (!manifest)
-    return LogError("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
+    return LogRepeatableError(
+        "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
   loading_.insert(abname);
   ScopeExit loaded([&] { loading_.erase(abname); });
   for (const std::string& dependency : manifest->AllDependencies(abname)) {

@@ -127,7 +127,9 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                     "asset is \"Arts/fish\""),
             1)
       << output;
-  EXPECT_EQ(CountOf(output, "load fail art\n"), 2) << output;
+  // The second time round, the same load's lines are counted.
+  EXPECT_EQ(CountOf(output, "load fail art\n"), 1) << output;
+  EXPECT_EQ(CountOf(output, "load fail art (the same error 1 more time in "), 1) << output;
   EXPECT_EQ(
       CountOf(output,
               fmt::format(R"(ResourceManager: nothing matches "Art", "fish": there is no bundle "art" in )"
@@ -147,7 +149,11 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
               HasSubstr("; the bundle \"arts\", which would hold it, is not open: open it first, as in "
                         "LuaHelper.GetResourceManager():LoadAssetBundle(\"arts\")\n"));
   // A bundle that a script opens by name, as a first application does.
-  EXPECT_EQ(CountOf(output, "load fail artz\n"), 2) << output;
+  EXPECT_EQ(CountOf(output, "load fail artz\n"), 1) << output;
+  EXPECT_EQ(CountOf(output,
+                    fmt::format("there is no bundle file \"{}\"\n", (app / "StreamingAssets/artz").string())),
+            1)
+      << output;
   EXPECT_EQ(
       CountOf(output, fmt::format(R"(ResourceManager: there is no bundle "artz" in the data folder "{}" )"
                                   R"(or the package "{}"; the nearest bundle is "arts")",
@@ -177,7 +183,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                                 "after the path alone\n"),
             1)
       << output;
-  EXPECT_EQ(CountOf(output, "there is no bundle"), 4) << output;
+  EXPECT_EQ(CountOf(output, "there is no bundle \""), 4) << output;
   // The resource manager looks in the one bundle that the load names, so opening another is no remedy.
   EXPECT_THAT(
       output,
@@ -287,6 +293,7 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one, as in";
   constexpr const char* noLayer = "which no camera's cullingMask includes, so it is not drawn";
   constexpr const char* noDepth = "units in front of it, so it is not drawn: stand the camera back";
+  constexpr const char* tooFar = "units in front of it, so it is not drawn: set the camera's farClipPlane";
   struct Case {
     const char* main;
     const char* warning;
@@ -316,7 +323,9 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
        "Engine.SceneObject.New('Far').transform.position = Engine.Vector3(0, 0, 200)"
        "Engine.SceneObject.New('Reef', "
        "Engine.SceneObject.Find('Far').transform):AddComponent('MeshRenderer')",
-       R"("Reef" has a MeshRenderer 210 units in front of the camera "Camera", which draws only from 0.3 to 100)"},
+       R"("Reef" has a MeshRenderer 210 units in front of the camera "Camera", which draws only from 0.3 to 100 )"
+       "units in front of it, so it is not drawn: set the camera's farClipPlane beyond 210, as in "
+       "camera.farClipPlane = 300, or bring the object nearer\n"},
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "camera.transform.position = Engine.Vector3(0, 0, -10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')"
@@ -332,12 +341,16 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
   for (const Case& each : cases) {
     std::string output = Run(fmt::format("function Main() {} end", each.main));
     if (!each.warning) {
-      EXPECT_THAT(output, Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer), HasSubstr(noDepth))))
+      EXPECT_THAT(output,
+                  Not(AnyOf(HasSubstr(noCamera), HasSubstr(noLayer), HasSubstr(noDepth), HasSubstr(tooFar))))
           << each.main;
       continue;
     }
     EXPECT_EQ(CountOf(output, each.warning), 1) << output;
-    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth), 1) << output;
+    EXPECT_EQ(CountOf(output, noCamera) + CountOf(output, noLayer) + CountOf(output, noDepth) +
+                  CountOf(output, tooFar),
+              1)
+        << output;
   }
 }
 

@@ -38,15 +38,22 @@ TEST_F(AppMainTest, OnlyTheExactTextTrueSwitchesAFlagOnAndAnyOtherButFalseIsWarn
 }
 
 TEST_F(AppMainTest, ABadValueEndsTheConfigurationAtItsKeyAndStartUpGoesOn) {
-  std::string text = ConfigText({{"CheckStopServerUrl", "before"}, {"Environment", "after"}});
+  std::string text = ConfigText({{"CheckStopServerUrl", "before"},
+                                 {"Environment", "after"},
+                                 {"UpdateCheck", "yes"},
+                                 {"Demo", "1"},
+                                 {"IsLanguage", "yes"}});
   PutAppFile("StreamingAssets/config.txt", ReplaceAll(text, R"("GM": "false")", R"("GM": false)"));
   StartHost();
   EXPECT_THAT(TakeErrors(),
               testing::MatchesRegex("AppMain.LoadConfig err .*/config.txt: GM: expected a string.*"));
   EXPECT_EQ(Lua("return AppConst.CheckStopServerUrl, AppConst.GM, AppConst.Environment"),
             "before, true, TEST");
-  // The flag that is not a string is the fault above, and the rest say "true" or "false".
-  EXPECT_THAT(Log(), Not(HasSubstr("the flag")));
+  // Only the flags that were read are warned of: the one that is not a string is the fault above, and
+  // those after it keep their defaults.
+  EXPECT_THAT(Log(), HasSubstr("the flag \"UpdateCheck\" is \"yes\""));
+  EXPECT_THAT(Log(), AllOf(Not(HasSubstr("the flag \"GM\"")), Not(HasSubstr("the flag \"Demo\"")),
+                           Not(HasSubstr("the flag \"IsLanguage\""))));
 }
 
 TEST_F(AppMainTest, ReloadingTheFirstSceneDoublesNothing) {

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "pack/bundles.h"
 #include "support/fixture.h"
 #include "support/wav.h"
@@ -59,13 +60,60 @@ TEST_F(ResourcesTest, ItGoesOnWithoutAManifestAndNeverLeavesItsFolders) {
   EXPECT_EQ(Lua("resources:InitStartUp() return resources:LoadText('A', 'a').text, "
                 "resources:LoadAssetBundle('../outside')"),
             "alone, nil");
+  // Each load without a manifest says so, and the second is counted.
+  RunFrames(60);
   EXPECT_THAT(TakeErrors(),
-              testing::AllOf(HasSubstr("UpdateMainifest e = "), HasSubstr("Please initialize")));
+              testing::AllOf(HasSubstr("UpdateMainifest e = "),
+                             HasSubstr("Please initialize AssetBundleManifest by calling "
+                                       "AssetBundleManager.Initialize()\nload fail ../outside\n"),
+                             HasSubstr("Initialize() (the same error 1 more time in ")));
 
   EXPECT_EQ(Lua("AppConst.UpdateMode = false; resources:ForceClear() return resources:LoadText('A', 'a'), "
                 "resources:GetAssetBundle('a').name"),
             "nil, a");
   EXPECT_EQ(TakeErrors(), "update mode not load A, a\n");
+}
+
+// How often `line` is written in full in `log`, and how many repeats its count lines add up to.
+std::pair<int, int> WrittenAndCounted(std::string_view log, std::string_view line) {
+  std::pair<int, int> found;
+  const std::string countLine = fmt::format("{} (the same error ", line);
+  for (std::string_view each : Split(log, "\n")) {
+    if (each == line) ++found.first;
+    if (!each.starts_with(countLine)) continue;
+    each.remove_prefix(countLine.size());
+    found.second += ParseNumber<int>(each.substr(0, each.find(' '))).value_or(-1000);
+  }
+  return found;
+}
+
+// A script that asks each frame for what is not there gets each line once, and then its count.
+TEST_F(ResourcesTest, AFailingLoadIsWrittenOnceAndThenCounted) {
+  Pack({{"Arts/fish.svg", dot}});
+  constexpr auto everyFrame = R"(resources:InitStartUp() local frames = 0
+    Engine.OnFrame(function()
+      frames = frames + 1
+      if frames > 120 then return end
+      resources:LoadPrefab('Prefabs', 'Solo', true) resources:LoadAssetBundle('artz')
+      if frames == 60 then resources:LoadAssetBundle('arty') end
+    end))";
+  Lua(everyFrame);
+  RunFrames(200);
+  std::string errors = TakeErrors();
+  for (std::string name : {"prefabs_solo", "artz"}) {
+    std::string noFile = fmt::format("there is no bundle file \"{}\"", (package / name).string());
+    EXPECT_EQ(WrittenAndCounted(errors, noFile), std::pair(1, 119)) << errors;
+    EXPECT_EQ(WrittenAndCounted(errors, "load fail " + name), std::pair(1, 119)) << errors;
+  }
+  EXPECT_EQ(WrittenAndCounted(errors, "load fail arty"), std::pair(1, 0)) << errors;
+  EXPECT_THAT(errors, AllOf(Not(HasSubstr("missing or damaged")),
+                            testing::ContainsRegex("load fail artz \\(the same error [0-9]+ more times in "
+                                                   "1\\.0 s\\)\n")));
+
+  Lua(std::string("AppConst.UpdateMode = false ") + everyFrame);
+  RunFrames(200);
+  errors = TakeErrors();
+  EXPECT_EQ(WrittenAndCounted(errors, "update mode not load Prefabs, Solo"), std::pair(1, 119)) << errors;
 }
 
 TEST_F(ResourcesTest, ClearingLoadsTheSoundsThatAreInUse) {

@@ -4,6 +4,7 @@
 
 #include "crypto/digest.h"
 #include "engine/assets/zip.h"
+#include "engine/core/log.h"
 #include "host/app_const.h"
 #include "host/bundle_files.h"
 #include "host/util/data_paths.h"
@@ -370,6 +371,7 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   EXPECT_THAT(log,
               HasSubstr("the bundle stray in the data folder is damaged, and no installed package holds it"));
   EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
+  ReportRepeatedErrors(true);
   TakeErrors();
 }
 

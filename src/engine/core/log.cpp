@@ -25,6 +25,7 @@ std::mutex listenersLock;
 // An error of the main thread that is counted while it keeps coming.
 struct Repeated {
   std::string message;
+  // Where it came from: the traceback of an exception, the source line of any other error.
   std::string trace;
   double lastCame;
   double lastReported;
@@ -91,6 +92,11 @@ void LogException(const std::exception& error) {
   const auto* ours = dynamic_cast<const Error*>(&error);
   std::string_view trace = ours ? ours->Trace() : std::string_view();
   if (!CountRepeat(error.what(), trace)) WriteLog({LogType::Exception, error.what(), trace});
+}
+
+void LogRepeatableError(std::string_view text, std::source_location place) {
+  std::string where = fmt::format("{}:{}", place.file_name(), place.line());
+  if (!CountRepeat(text, where)) WriteLog({LogType::Error, text});
 }
 
 void AddLogListener(LogThreads threads, std::function<void(const LogLine&)> listener) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string_view>
 
 // The engine log: one stream of lines from every thread, handed to whoever listens.
@@ -28,6 +29,9 @@ inline void LogError(std::string_view text) { WriteLog({LogType::Error, text}); 
 // An error that comes again from the same place within a second of its last coming, as a failing hook
 // does every frame, is counted rather than written: see ReportRepeatedErrors.
 void LogException(const std::exception& error);
+// An error line that may come at every call, as a failing load's does when a script repeats it each frame:
+// counted like an exception while the same text keeps coming from the same `place`.
+void LogRepeatableError(std::string_view text, std::source_location place = std::source_location::current());
 
 // Writes one short line for each error that came again since its last line, at most once a second of the
 // game's unscaled time, and forgets the errors that have stopped. The frame calls it; `all` also

@@ -66,12 +66,21 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
     const Camera& camera =
         **std::ranges::find_if(cameras, [&](const Camera* each) { return renderer.IsSeenBy(each); });
     float distance = camera.WorldToViewportPoint(renderer.GetTransform().Position()).z;
+    // Beyond the far plane the camera already stands back, and standing further back would not help.
+    std::string remedy =
+        distance > camera.farClipPlane
+            ? fmt::format(
+                  "set the camera's farClipPlane beyond {0}, as in camera.farClipPlane = {1}, or bring "
+                  "the object nearer",
+                  distance, std::floor(distance / 100 + 1) * 100)
+            : "stand the camera back from what it looks at along its z axis, as in camera.transform.position "
+              "= "
+              "Engine.Vector3(0, 0, -10)";
     return LogWarning(
         "\"{}\" has a {} {} units {} the camera \"{}\", which draws only from {} to {} units in front of it, "
-        "so it is not drawn: stand the camera back from what it looks at along its z axis, as in "
-        "camera.transform.position = Engine.Vector3(0, 0, -10)",
+        "so it is not drawn: {}",
         name, type, std::abs(distance), distance < 0 ? "behind" : "in front of", camera.Owner().Name(),
-        camera.nearClipPlane, camera.farClipPlane);
+        camera.nearClipPlane, camera.farClipPlane, remedy);
   }
   int layer = renderer.Owner().Layer();
   std::string layerName(LayerName(layer));
