@@ -4,6 +4,7 @@
 #include "download/request.h"
 #include "download/res_download_comp.h"
 #include "download/sequential_engine.h"
+#include "engine/core/log.h"
 #include "engine/core/threads.h"
 #include "host/app_const.h"
 #include "host/util/data_paths.h"
@@ -319,6 +320,8 @@ TEST_F(Modules, TheLoadingSceneReportsEachFailureOnceAndCanRetryFromTheReport) {
             "InitSliderStartDecompressFinishedDownloadUpdateFailure"
             "InitSliderStartDecompressFinishedDownloadStartLoadingRes");
   EXPECT_EQ(UpdateManager::Instance().description, "0.1M/0.1M");
+  // The two failed writes of the list may come within a second, which leaves a count to say.
+  ReportRepeatedErrors(true);
   TakeErrors();
 }
 
