@@ -61,6 +61,7 @@ struct Unpacked {
   bool isBundle = false;
   // The entry's, where the zip is kept.
   std::optional<uint64_t> size;
+  std::optional<uint32_t> crc;
 };
 
 struct PackageFiles {
@@ -78,7 +79,7 @@ PackageFiles FilesOf(const std::shared_ptr<FileEntity>& package, const FileList&
   if (std::optional<ZipReader> zip = ZipOf(*package)) {
     found.hasZip = true;
     for (const auto& [file, index] : EntriesOf(*zip, package->savePath))
-      found.files.push_back({file, IsBundleEntry(*zip, index), zip->Size(index)});
+      found.files.push_back({file, IsBundleEntry(*zip, index), zip->Size(index), zip->Crc(index)});
   } else if (std::optional<fs::path> file = UnpackedFileOf(*package)) {
     found.files.push_back({*file, IsBundleFile(*file)});
   }
@@ -92,7 +93,9 @@ class Judge {
   explicit Judge(const std::vector<PackageFiles>& all) {
     for (const PackageFiles& each : all) {
       for (const Unpacked& unpacked : each.files) {
-        if (unpacked.isBundle && unpacked.size) sizes_[unpacked.file].insert(*unpacked.size);
+        if (!unpacked.isBundle || !unpacked.size) continue;
+        sizes_[unpacked.file].insert(*unpacked.size);
+        crcs_[unpacked.file].insert(*unpacked.crc);
       }
     }
   }
@@ -114,16 +117,31 @@ class Judge {
         return fmt::format("{} has {} bytes where its package has {}", unpacked.file.filename().string(),
                            size, *unpacked.size);
       }
-      auto opened = opened_.find(unpacked.file);
-      if (opened == opened_.end()) opened = opened_.emplace(unpacked.file, BundleFault(unpacked.file)).first;
-      if (opened->second) return opened->second;
+      auto judged = faults_.find(unpacked.file);
+      if (judged == faults_.end())
+        judged = faults_.emplace(unpacked.file, BundleFaultOf(unpacked.file)).first;
+      if (judged->second) return judged->second;
     }
     return std::nullopt;
   }
 
  private:
+  // A bundle that is as a package holds it is as it was published, and unzipping it again would not mend
+  // it. Only then is its checksum worked out.
+  std::optional<std::string> BundleFaultOf(const fs::path& file) {
+    std::optional<std::string> fault = BundleFault(file);
+    const std::set<uint32_t>& published = crcs_[file];
+    if (!fault || published.empty()) return fault;
+    try {
+      if (published.contains(CrcOfFile(file))) return std::nullopt;
+    } catch (const Error&) {
+    }
+    return fault;
+  }
+
   std::map<fs::path, std::set<uint64_t>> sizes_;
-  std::map<fs::path, std::optional<std::string>> opened_;
+  std::map<fs::path, std::set<uint32_t>> crcs_;
+  std::map<fs::path, std::optional<std::string>> faults_;
 };
 
 // When a package that is taken off the installed list is installed again.

@@ -225,6 +225,8 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {zipped("cut.zip", {{"cut", bundle}}), bundle.substr(0, 20), "unzipped"},
       {zipped("noise.zip", {{"noise", bundle}}), Noise(bundle.size(), 2), "unzipped"},
       {zipped("pair.zip", {{"pair", bundle}, {"pair.lua", script}}), bundle, "unzipped"},
+      // Published so: unzipping it again would not mend it.
+      {zipped("misbuilt.zip", {{"misbuilt", bundle.substr(0, 20)}}), bundle.substr(0, 20), "up to date"},
       {zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
       {unlisted, bundle.substr(0, 20), "fetched"},
       // A zip of another edition, as an older application leaves it, says nothing of what is installed.
