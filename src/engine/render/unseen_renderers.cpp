@@ -73,9 +73,8 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
                   "set the camera's farClipPlane beyond {0}, as in camera.farClipPlane = {1}, or bring "
                   "the object nearer",
                   distance, std::floor(distance / 100 + 1) * 100)
-            : "stand the camera back from what it looks at along its z axis, as in camera.transform.position "
-              "= "
-              "Engine.Vector3(0, 0, -10)";
+            : "stand the camera back from what it looks at along its z axis, as in "
+              "camera.transform.position = Engine.Vector3(0, 0, -10)";
     return LogWarning(
         "\"{}\" has a {} {} units {} the camera \"{}\", which draws only from {} to {} units in front of it, "
         "so it is not drawn: {}",
