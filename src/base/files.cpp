@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,6 +113,10 @@ FileReplacement::FileReplacement(fs::path path)
 
 FileReplacement::~FileReplacement() {
   if (!committed_) unlink(aside_.c_str());
+}
+
+void FileReplacement::SetPermissions(fs::perms permissions) {
+  if (fchmod(file_.Descriptor(), static_cast<mode_t>(permissions)) != 0) Fail("write", aside_);
 }
 
 void FileReplacement::Commit() {

@@ -61,6 +61,8 @@ class FileReplacement {
   ~FileReplacement();
 
   void Write(ByteView bytes) { file_.Write(bytes); }
+  // The new file gets these rather than the default permissions, such as those of the file it replaces.
+  void SetPermissions(fs::perms permissions);
   void Commit();
 
  private:

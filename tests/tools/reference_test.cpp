@@ -14,6 +14,10 @@ struct Outcome {
   std::string errors;
 };
 
+constexpr std::string_view marker =
+    "<!-- The rest is written from the binding declarations: cmake --build build/release --target reference "
+    "-->\n";
+
 class ReferenceWriter : public testing::Test {
  protected:
   Outcome Write(const std::vector<std::string>& arguments) const {
@@ -37,7 +41,7 @@ TEST_F(ReferenceWriter, ShowsItsUsageWhenAskedOrCalledWrongly) {
   EXPECT_EQ(help.errors, "");
 
   const fs::path page = folder / "page.md";
-  PutFile(page, "<!-- -->\n");
+  PutFile(page, marker);
   struct Case {
     std::vector<std::string> arguments;
     const char* fault;
@@ -54,7 +58,7 @@ TEST_F(ReferenceWriter, ShowsItsUsageWhenAskedOrCalledWrongly) {
     EXPECT_THAT(wrong.errors, testing::AllOf(testing::StartsWith("write_reference: "), HasSubstr(each.fault),
                                              HasSubstr(usage)));
   }
-  EXPECT_EQ(ReadFile(page), "<!-- -->\n");
+  EXPECT_EQ(ReadFile(page), marker);
 }
 
 TEST_F(ReferenceWriter, APageThatItCannotReadOrWriteIsNamedWithTheCause) {
@@ -63,8 +67,10 @@ TEST_F(ReferenceWriter, APageThatItCannotReadOrWriteIsNamedWithTheCause) {
   // takes leaves no room for the copy that is written aside before it replaces the page.
   const fs::path longest = folder / (std::string(252, 'p') + ".md");
   const fs::path unmarked = folder / "README.md";
-  PutFile(longest, "<!-- -->\n");
-  PutFile(unmarked, "# Read me\n");
+  PutFile(longest, marker);
+  // Another comment is the page's own.
+  const std::string unmarkedText = "# Read me\n<!-- TODO: tidy this section -->\n## Usage\n";
+  PutFile(unmarked, unmarkedText);
   struct Case {
     fs::path page;
     std::string error;
@@ -73,7 +79,8 @@ TEST_F(ReferenceWriter, APageThatItCannotReadOrWriteIsNamedWithTheCause) {
       {missing, fmt::format("cannot read \"{}\": No such file or directory", missing.string())},
       {folder.Path(), fmt::format("cannot read \"{}\": Is a directory", folder.Path().string())},
       {longest, fmt::format("File name too long; \"{}\" is left as it was", longest.string())},
-      {unmarked, fmt::format("\"{}\" has no line that ends in \"-->\"", unmarked.string())},
+      {unmarked, fmt::format("\"{}\" has no line \"{}\", after which the reference goes", unmarked.string(),
+                             marker.substr(0, marker.size() - 1))},
   };
   for (const Case& each : cases) {
     Outcome failed = Write({each.page});
@@ -81,16 +88,16 @@ TEST_F(ReferenceWriter, APageThatItCannotReadOrWriteIsNamedWithTheCause) {
     EXPECT_THAT(failed.errors, testing::AllOf(testing::StartsWith("write_reference: "), HasSubstr(each.error),
                                               testing::EndsWith("\n"), Not(HasSubstr("Usage"))));
   }
-  EXPECT_EQ(ReadFile(longest), "<!-- -->\n");
-  EXPECT_EQ(ReadFile(unmarked), "# Read me\n");
+  EXPECT_EQ(ReadFile(longest), marker);
+  EXPECT_EQ(ReadFile(unmarked), unmarkedText);
 }
 
-TEST_F(ReferenceWriter, WritesBelowTheMarkerAndChecksWhatItWrote) {
+TEST_F(ReferenceWriter, WritesBelowItsMarkerAndChecksWhatItWrote) {
   const fs::path page = folder / "scripting.md";
-  PutFile(page, "# Scripting\n<!-- the rest is written -->\nold\n");
+  const std::string own = fmt::format("# Scripting\n<!-- TODO: tidy this section -->\n## By hand\n{}", marker);
+  PutFile(page, own + "old\n");
   EXPECT_EQ(Write({page}).status, 0);
-  EXPECT_THAT(ReadFile(page),
-              testing::StartsWith("# Scripting\n<!-- the rest is written -->\n\n## Reference\n"));
+  EXPECT_THAT(ReadFile(page), testing::StartsWith(own + "\n## Reference\n"));
   EXPECT_THAT(ReadFile(page), HasSubstr("\n### Engine.Texture : Asset\n"));
   EXPECT_EQ(Write({page, "--check"}).status, 0);
 
@@ -99,6 +106,18 @@ TEST_F(ReferenceWriter, WritesBelowTheMarkerAndChecksWhatItWrote) {
   EXPECT_EQ(stale.status, 1);
   EXPECT_THAT(stale.errors, HasSubstr("is out of date"));
   EXPECT_THAT(ReadFile(page), testing::EndsWith("more\n"));
+}
+
+TEST_F(ReferenceWriter, APageKeepsItsPermissionsAndALinkStaysALink) {
+  const fs::path page = folder / "docs/scripting.md";
+  const fs::path link = folder / "scripting.md";
+  PutFile(page, marker);
+  fs::permissions(page, fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("docs/scripting.md", link);
+  EXPECT_EQ(Write({link}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_THAT(ReadFile(page), HasSubstr("\n## Reference\n"));
+  EXPECT_EQ(fs::status(page).permissions(), fs::perms::owner_read | fs::perms::group_read);
 }
 
 // What the reference says of a class, or of a member of its class or its instances.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,27 +116,52 @@ std::string Reference() {
   return text;
 }
 
-// Writes the reference into the page after its first line that ends in the marker, or with `check` only
-// compares. Returns the exit status.
+// The writer's own line on the page: all that follows it is the reference, and all above it, other
+// comments included, is the page's own.
+constexpr std::string_view markerLine =
+    "<!-- The rest is written from the binding declarations: cmake --build build/release --target reference "
+    "-->";
+
+// The page up to and including its marker line, or nothing when it has none.
+std::optional<std::string> Above(std::string_view text) {
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (text.substr(start, end - start) == markerLine) return std::string(text.substr(0, end)) + "\n";
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// Keeps the page's permissions, and writes the page that a link names rather than put a file in its place.
+void Replace(const fs::path& page, std::string_view content) {
+  fs::path target = fs::canonical(page);
+  FileReplacement replacement(target);
+  replacement.Write(content);
+  replacement.SetPermissions(fs::status(target).permissions());
+  replacement.Commit();
+}
+
+// Writes the reference into the page after its marker line, or with `check` only compares. Returns the
+// exit status.
 int Write(const fs::path& page, bool check) {
   InstallEverything();
   ShutDownEngine();
 
   std::string text = ReadFile(page);
-  constexpr std::string_view marker = "-->\n";
-  size_t end = text.find(marker);
-  if (end == text.npos) {
-    throw Error("\"{}\" has no line that ends in \"-->\", after which the reference goes", page.string());
+  std::optional<std::string> above = Above(text);
+  if (!above) {
+    throw Error("\"{}\" has no line \"{}\", after which the reference goes: put that line where it begins",
+                page.string(), markerLine);
   }
-  std::string fresh = text.substr(0, end + marker.size()) + Reference();
+  std::string fresh = *above + Reference();
   if (fresh == text) return 0;
   if (check) {
     fmt::print(stderr, "{} is out of date: build the target \"reference\"\n", page.string());
     return 1;
   }
   try {
-    ReplaceFile(page, fresh);
-  } catch (const Error& error) {
+    Replace(page, fresh);
+  } catch (const std::exception& error) {
     throw Error("{}; \"{}\" is left as it was", error.what(), page.string());
   }
   return 0;
@@ -149,8 +175,9 @@ int main(int argc, char** argv) {
   fs::path page;
   bool check = false;
   CLI::App app(
-      "Rewrites the scripts' reference from the binding declarations: all that follows the page's first line "
-      "that ends in \"-->\".",
+      fmt::format("Rewrites the scripts' reference from the binding declarations: all that follows the page's "
+                  "line \"{}\".",
+                  markerLine),
       "write_reference");
   app.add_option("PAGE", page, "The page that holds the reference, such as docs/scripting.md")->required();
   app.add_flag("--check", check, "Change nothing, and fail when the reference is out of date");
