@@ -238,4 +238,14 @@ std::vector<std::string> State::GlobalNames() {
 Value State::FindClass(std::string_view path) { return Prelude("findClass").Call<Value>(path); }
 void State::CollectGarbage() { Prelude("collectGarbage")(); }
 
+std::optional<std::string> CompileError(std::string_view source, std::string_view fileName) {
+  std::unique_ptr<lua_State, void (*)(lua_State*)> thread(luaL_newstate(), lua_close);
+  if (!thread) throw Error("there is no memory for a Lua state");
+  // Lua cuts a long chunk name short, so the chunk has none and the whole name goes in front of the
+  // message, which then starts with ":line:".
+  if (luaL_loadbuffer(thread.get(), source.data(), source.size(), "=") == 0) return std::nullopt;
+  std::string_view message = lua_tostring(thread.get(), -1);
+  return fmt::format("{}{}{}", fileName, message.starts_with(':') ? "" : ": ", message);
+}
+
 }  // namespace fenmo::lua

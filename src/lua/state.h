@@ -76,4 +76,8 @@ class State {
   std::unique_ptr<lua_State, void (*)(lua_State*)> thread_;
 };
 
+// Why a script does not compile, as "fileName:line: what", or nothing when it does. It is loaded as the
+// host loads a script, and not run. It needs no State, and may be called from any thread.
+std::optional<std::string> CompileError(std::string_view source, std::string_view fileName);
+
 }  // namespace fenmo::lua

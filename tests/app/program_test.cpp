@@ -6,6 +6,8 @@
 #include "base/numbers.h"
 #include "base/scope_exit.h"
 #include "engine/render/picture.h"
+#include "pack/bundles.h"
+#include "pack/packages.h"
 #include "support/fixture.h"
 #include "support/wav.h"
 
@@ -63,12 +65,18 @@ class ProgramTest : public testing::Test {
 
   void PutMain(std::string_view source) const { PutFile(app / "Fenmo/Lua/Main.lua", source); }
 
-  // Into bundles, which only bundle mode reads, in place of the script folder.
-  void PackScripts() const {
-    ASSERT_EQ(
-        Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
-            .Wait(),
-        0);
+  // Into bundles, which only bundle mode reads, in place of the script folder. fenmo-pack refuses scripts
+  // that the game cannot start from; `asTheyAre` packs them all the same, to see what the game says.
+  void PackScripts(bool asTheyAre = false) const {
+    if (asTheyAre) {
+      pack::WritePackagedData(pack::MakePackages(pack::BuildBundles({.lua = app / "Fenmo/Lua"})),
+                              app / "StreamingAssets");
+    } else {
+      ASSERT_EQ(
+          Program({BuiltProgram("fenmo-pack"), "--lua", app / "Fenmo/Lua", "--out", app / "StreamingAssets"})
+              .Wait(),
+          0);
+    }
     fs::remove_all(app / "Fenmo");
     CreateFolder(user / "StreamingAssets");
   }
@@ -150,7 +158,7 @@ TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
                             (app / "Fenmo/Lua").string(), (app / "Fenmo/LuaLib").string())));
 
   PutFile(app / "Fenmo/Lua/Game.lua", "return 1");
-  PackScripts();
+  PackScripts(true);
   PutFile(app / "StreamingAssets/config.txt", ConfigText({{"LuaBundleMode", "true"}}));
   Program packedWithout = Start();
   EXPECT_EQ(packedWithout.Wait(), 1);

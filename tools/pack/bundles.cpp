@@ -1,5 +1,6 @@
 #include "pack/bundles.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/error.h"
@@ -7,6 +8,7 @@
 #include "engine/assets/zip.h"
 #include "host/bundle_files.h"
 #include "host/resource_manager.h"
+#include "lua/state.h"
 
 namespace fenmo::pack {
 namespace {
@@ -134,6 +136,28 @@ StringMap<Bytes> BuildBundles(const Sources& sources) {
   std::string manifestFile = fmt::format("{}.manifest.json", ResourceManager::manifestAssetName);
   bundles[AppConst::AssetDir] = MakeBundleFile({{manifestFile, ManifestOf(plan)}});
   return bundles;
+}
+
+void CheckScripts(const fs::path& lua) {
+  constexpr std::string_view main = "Main.lua";
+  std::vector<std::string> paths = SourceFiles(lua);
+  if (std::ranges::find(paths, main) == paths.end()) {
+    // Such as the sources' own folder, given for the scripts'. The nearest one is the likeliest.
+    auto depth = [](const std::string& path) { return std::ranges::count(path, '/'); };
+    std::optional<std::string> below;
+    for (const std::string& path : paths) {
+      if (fs::path(path).filename() == main && (!below || depth(path) < depth(*below))) below = path;
+    }
+    std::string remedy = below ? fmt::format("; \"{}\" below it does: give that folder as --lua",
+                                             (lua / *below).parent_path().string())
+                               : ": give as --lua the scripts' folder that holds it";
+    throw Error("\"{}\" holds no {}, which the game starts from{}", lua.string(), main, remedy);
+  }
+  for (const fs::path path : paths) {
+    if (path.extension() != ".lua") continue;
+    std::optional<std::string> error = lua::CompileError(ReadFile(lua / path), (lua / path).string());
+    if (error) throw Error("{}; the game could not run this script", *error);
+  }
 }
 
 Bytes MakeBundleFile(const StringMap<Bytes>& files) { return Bytes(buffKey) + MakeZip(files); }

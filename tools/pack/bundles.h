@@ -17,6 +17,10 @@ struct Sources {
 // on those that hold the assets that its JSON files name.
 StringMap<Bytes> BuildBundles(const Sources& sources);
 
+// Raises an Error, naming the file, unless the game can start from these scripts: Main.lua at the top,
+// and every script compiling. BuildBundles takes any scripts.
+void CheckScripts(const fs::path& lua);
+
 // The header and the archive of these files.
 Bytes MakeBundleFile(const StringMap<Bytes>& files);
 

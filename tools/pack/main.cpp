@@ -19,6 +19,7 @@ void Pack(const Options& options) {
   std::vector<ModuleRule> rules;
   rules.reserve(options.modules.size());
   for (const std::string& rule : options.modules) rules.push_back(ModuleRule::Parse(rule));
+  if (options.sources.lua) CheckScripts(*options.sources.lua);
   Packages packages = MakePackages(BuildBundles(options.sources), rules);
   if (options.site) {
     WriteSite(packages, *options.site);
