@@ -212,7 +212,8 @@ void BindManagers() {
       .Method("PlayAudio", &SoundManager::PlayAudio)
       .Doc(
           "plays a clip as that type, cutting off what the type was playing; with wait, an effect that is "
-          "playing this very clip goes on")
+          "playing this very clip goes on; its volume is the stored \"BgmVal\" (type 0) or \"SoundVal\", "
+          "which is 0, silent, until a script stores it with Engine.StoredSettings.SetFloat")
       .Method("StopAudio", &SoundManager::StopAudio)
       .Doc("pauses (true) or resumes (false) the effects whose clip has that name")
       .Method("SetAudioValue", &SoundManager::SetAudioValue)

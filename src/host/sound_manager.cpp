@@ -16,12 +16,28 @@ bool Holds(const AudioSource* source, std::string_view audioName) {
   return source && source->Clip() && source->Clip()->Name() == audioName;
 }
 
+// A newcomer's first sound is silent, as the stored volumes start out absent. Once a script has stored
+// either, a volume of 0 is its choice.
+void WarnOfSilence(const AudioSource& source) {
+  static bool warned = false;
+  if (warned || !source.IsPlaying() || source.Volume() != 0 || StoredSettings::HasKey(musicVolume) ||
+      StoredSettings::HasKey(effectVolume))
+    return;
+  warned = true;
+  LogWarning(
+      "the clip \"{}\" plays at volume 0, as no volume is stored yet: store one from 0 to 1 for the music "
+      "and one for the effects, such as Engine.StoredSettings.SetFloat(\"{}\", 1) and "
+      "Engine.StoredSettings.SetFloat(\"{}\", 1)",
+      source.Clip()->Name(), musicVolume, effectVolume);
+}
+
 void Play(AudioSource& source, const Handle<AudioClip>& clip, bool loop, std::string_view volumeKey) {
   source.SetClip(clip);
   source.loop = loop;
   source.SetVolume(StoredSettings::GetFloat(volumeKey));
   source.SetEnabled(true);
   source.Play();
+  WarnOfSilence(source);
 }
 
 void Load(AudioSource& source, std::string_view failure) {

@@ -41,8 +41,9 @@ void BindLookupAndGeometry() {
           "none")
       .Function("GetColliderName", &Util::GetColliderName)
       .Doc(
-          "the name of the fish under the pointer, the first finger on a phone; \"0\" when there is none; an "
-          "error without a main camera")
+          "the name of the object with a FishController whose 2D collider, on it or below it, is the "
+          "frontmost under the pointer, the first finger on a phone; \"0\" for any other object and for "
+          "none; an error without a main camera")
       .Function("ScreenPointToWorldPointInRectangle", &Util::ScreenPointToWorldPointInRectangle)
       .Doc(
           "where the pointer, or its last position, meets the canvas's plane; zero when it misses; without a "

@@ -56,5 +56,22 @@ TEST_F(SoundManagerTest, AudioDataIsLoadedAndUnloadedForEveryClipInUse) {
   EXPECT_EQ(Sources(), "-|0 -|0 -|1");
 }
 
+TEST_F(SoundManagerTest, AClipThatPlaysSilentForWantOfAStoredVolumeIsWarnedOfOnce) {
+  Lua("Engine.StoredSettings.SetFloat('BgmVal', 0.5) sound:PlayAudio(coin, 1, false, false)");
+  Lua("Engine.StoredSettings.DeleteKey('BgmVal') sound:PlayAudio(nil, 2, false, false)");
+  EXPECT_THAT(Log(), Not(HasSubstr("volume 0"))) << "one volume is stored, and then nothing plays";
+
+  Lua("sound:PlayAudio(shot, 1, false, false) sound:PlayAudio(theme, 0, false, false)");
+  EXPECT_EQ(Sources(), "theme>0 shot>0 -|0");
+  EXPECT_THAT(Log(), Not(HasSubstr("\"theme\" plays at volume 0")));
+  EXPECT_THAT(Log(), HasSubstr("the clip \"shot\" plays at volume 0, as no volume is stored yet: store one "
+                               "from 0 to 1 for the music and one for the effects, such as "
+                               "Engine.StoredSettings.SetFloat(\"BgmVal\", 1) and "
+                               "Engine.StoredSettings.SetFloat(\"SoundVal\", 1)\n"));
+
+  Lua("Engine.StoredSettings.SetFloat('SoundVal', 0.75) sound:PlayAudio(coin, 1, false, false)");
+  EXPECT_EQ(Sources(), "theme>0 coin>0.75 -|0");
+}
+
 }  // namespace
 }  // namespace fenmo

@@ -33,6 +33,13 @@ TEST_F(PickingTest, TheMousePicksAFishByAnyOfItsParts) {
             "3.00 0.20 0.00");
   MoveMouse({700, 500});
   EXPECT_EQ(Lua("return Util.GetColliderName()"), "0");
+
+  // Any other object in front names nothing, and behind it changes nothing.
+  Spawn(R"({"name": "Weed", "position": [3, 0, -1], "components": [{"type": "BoxCollider2D"}]})");
+  MoveMouse({800.5f, 520});
+  EXPECT_EQ(Lua("return Util.GetColliderName()"), "0");
+  Lua("Engine.SceneObject.Find('Weed').transform.position = Engine.Vector3(3, 0, 1)");
+  EXPECT_EQ(Lua("return Util.GetColliderName()"), "fish7");
 }
 
 TEST_F(PickingTest, OnAPhoneOnlyAFingerThatIsDownPicks) {

@@ -367,17 +367,20 @@ TEST_F(Publishing, PackingRefusesScriptsThatTheGameCannotStartFrom) {
   const fs::path sources = site.Folder().parent_path();
   site.Put("lua/Game/broken.lua", "local a = 1\nlocal b = = 2\n");
   const std::pair<fs::path, std::string> cases[] = {
-      {sources, fmt::format("\"{}\" holds no Main.lua, which the game starts from; \"{}\" below it does: give "
-                            "that folder as --lua",
-                            sources.string(), (sources / "lua").string())},
-      {sources / "assets", "holds no Main.lua, which the game starts from: give as --lua the scripts' folder"},
+      {sources,
+       fmt::format("\"{}\" holds no Main.lua, which the game starts from; \"{}\" below it does: give "
+                   "that folder as --lua",
+                   sources.string(), (sources / "lua").string())},
+      {sources / "assets",
+       "holds no Main.lua, which the game starts from: give as --lua the scripts' folder"},
       {sources / "lua", fmt::format("{}:2: unexpected symbol near '='; the game could not run this script",
                                     (sources / "lua/Game/broken.lua").string())},
   };
   for (const auto& [lua, error] : cases) {
     Program packer({BuiltProgram("fenmo-pack"), "--lua", lua, "--out", app / "StreamingAssets"});
     EXPECT_EQ(packer.Wait(), 1) << lua;
-    EXPECT_THAT(packer.Output(), AllOf(HasSubstr("fenmo-pack: "), HasSubstr(error), Not(HasSubstr("packaged"))));
+    EXPECT_THAT(packer.Output(),
+                AllOf(HasSubstr("fenmo-pack: "), HasSubstr(error), Not(HasSubstr("packaged"))));
     EXPECT_FALSE(FileExists(app / "StreamingAssets/lua"));
   }
 }

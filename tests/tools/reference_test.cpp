@@ -94,7 +94,8 @@ TEST_F(ReferenceWriter, APageThatItCannotReadOrWriteIsNamedWithTheCause) {
 
 TEST_F(ReferenceWriter, WritesBelowItsMarkerAndChecksWhatItWrote) {
   const fs::path page = folder / "scripting.md";
-  const std::string own = fmt::format("# Scripting\n<!-- TODO: tidy this section -->\n## By hand\n{}", marker);
+  const std::string own =
+      fmt::format("# Scripting\n<!-- TODO: tidy this section -->\n## By hand\n{}", marker);
   PutFile(page, own + "old\n");
   EXPECT_EQ(Write({page}).status, 0);
   EXPECT_THAT(ReadFile(page), testing::StartsWith(own + "\n## Reference\n"));

@@ -175,9 +175,10 @@ int main(int argc, char** argv) {
   fs::path page;
   bool check = false;
   CLI::App app(
-      fmt::format("Rewrites the scripts' reference from the binding declarations: all that follows the page's "
-                  "line \"{}\".",
-                  markerLine),
+      fmt::format(
+          "Rewrites the scripts' reference from the binding declarations: all that follows the page's "
+          "line \"{}\".",
+          markerLine),
       "write_reference");
   app.add_option("PAGE", page, "The page that holds the reference, such as docs/scripting.md")->required();
   app.add_flag("--check", check, "Change nothing, and fail when the reference is out of date");
