@@ -37,22 +37,27 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 // letters compared regardless of case.
 size_t EditDistance(std::string_view a, std::string_view b);
 
-// The candidate nearest to `name` by EditDistance, for naming what a misspelt name probably meant: the first
-// of equals, and nothing when even the nearest needs more than two edits and more than a third of `name`'s
-// length in edits.
+// The candidate nearest to `name` by EditDistance, for naming what a misspelt name probably meant. Only a
+// near one is named: one that is at most a third of `name`'s length in edits away, or one edit where that
+// third is less and `name` has more than one character. Two candidates equally near leave it open which
+// was meant, so neither is named.
 template <class Candidates>
 std::optional<std::string> NearestName(std::string_view name, const Candidates& candidates) {
-  const size_t limit = std::max<size_t>(2, name.size() / 3);
+  const size_t limit = std::max<size_t>(name.size() > 1, name.size() / 3);
   std::optional<std::string> nearest;
   size_t best = limit + 1;
+  bool tied = false;
   for (const auto& candidate : candidates) {
     std::string_view text(candidate);
     if (size_t distance = EditDistance(name, text); distance < best) {
       best = distance;
       nearest = std::string(text);
+      tied = false;
+    } else if (nearest && distance == best && text != *nearest) {
+      tied = true;
     }
   }
-  return nearest;
+  return tied ? std::nullopt : nearest;
 }
 
 // "a", "a and b", "a, b and c"

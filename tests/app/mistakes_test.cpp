@@ -218,7 +218,10 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"local x = fish.submarine", "SceneObject.submarine does not exist"},
       // Vectors and colours are tables of the prelude's own.
       {"local x = Engine.Vector3(1, 2, 3).X", R"(Vector3.X does not exist; the nearest is "x")"},
-      {"Engine.Color().red = 0", R"(Color.red does not exist; the nearest is "r")"},
+      // A name is offered only where it is near for the name's length, and nearer than any other.
+      {"Engine.Color().red = 0", "Color.red does not exist"},
+      {"local x = Engine.Color(1, 0, 0).red", "Color.red does not exist"},
+      {"local x = Engine.Vector3(1, 2, 3).w", "Vector3.w does not exist"},
       {"local x = Engine.Vector2.Lerpp", R"(Vector2.Lerpp does not exist; the nearest is "Lerp")"},
       {"local x = Engine.Vector2(1, 2):Normalize()",
        R"(Vector2.Normalize does not exist; the nearest is "Normalized")"},

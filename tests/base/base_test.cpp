@@ -71,10 +71,16 @@ TEST(Strings, TheNearestNameIsTheFewestEditsAway) {
   EXPECT_EQ(NearestName("UpdatMode", keys), "UpdateMode");
   EXPECT_EQ(NearestName("updateurl", keys), "UpdateUrl");
   EXPECT_EQ(NearestName("GameIP", std::vector<std::string_view>{"GameId", "GameIp"}), "GameIp");
-  EXPECT_EQ(NearestName("GameIx", std::vector<std::string_view>{"GameId", "GameIp"}), "GameId");
   EXPECT_EQ(NearestName("Comment", keys), std::nullopt);
   EXPECT_EQ(NearestName("Ui", std::vector<std::string>{"Up"}), "Up");
   EXPECT_EQ(NearestName("x", std::vector<std::string>{}), std::nullopt);
+  // Two edits of three letters, or one of one, leave nothing of the name; a name offered twice is no tie.
+  const std::vector<std::string> color = {"New", "Lerp", "r", "g", "b", "a"};
+  EXPECT_EQ(NearestName("red", color), std::nullopt);
+  EXPECT_EQ(NearestName("w", std::vector<std::string>{"z", "Z"}), std::nullopt);
+  EXPECT_EQ(NearestName("Lerpp", std::vector<std::string>{"Lerp", "Lerp", "Dot"}), "Lerp");
+  // Of equally near names none is more likely than the others.
+  EXPECT_EQ(NearestName("GameIx", std::vector<std::string_view>{"GameId", "GameIp"}), std::nullopt);
 }
 
 }  // namespace

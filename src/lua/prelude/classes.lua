@@ -1,8 +1,8 @@
 -- Builds the class tables and the objects' metatables from the binding declarations. Member lookup is
 -- written in Lua so that the compiler can trace through it.
 local host = ...
-local error, pairs, rawget, rawset, select, setmetatable, sort, tostring, type =
-  error, pairs, rawget, rawset, select, setmetatable, table.sort, tostring, type
+local error, pairs, rawget, rawset, select, setmetatable, tostring, type =
+  error, pairs, rawget, rawset, select, setmetatable, tostring, type
 
 local classes, instanceMembers = {}, {}
 
@@ -22,8 +22,6 @@ local function missing(key, ...)
       if type(name) == "string" then names[#names + 1] = name end
     end
   end
-  -- Of equally near names the first is taken, and pairs has no fixed order.
-  sort(names)
   local nearest = host.nearestName(key, names)
   return nearest and (text .. '; the nearest is "' .. nearest .. '"') or text
 end
