@@ -38,16 +38,20 @@ std::string ToLower(std::string_view text) {
 }
 
 size_t EditDistance(std::string_view a, std::string_view b) {
-  // One row of the table at a time: row[j] is the distance between the prefixes read so far of a and the
-  // first j characters of b.
-  std::vector<size_t> row(b.size() + 1);
+  // A row of the table at a time: row[j] is the distance between the prefixes read so far of a and the
+  // first j characters of b, and before holds the row of one character less of a, for a swap.
+  std::vector<size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
   for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (char fromA : a) {
-    size_t diagonal = row[0]++;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    std::swap(before, last);
+    std::swap(last, row);
+    row[0] = i;
     for (size_t j = 1; j <= b.size(); ++j) {
-      size_t replaced = diagonal + (LowerLetter(fromA) != LowerLetter(b[j - 1]));
-      diagonal = row[j];
-      row[j] = std::min({replaced, row[j] + 1, row[j - 1] + 1});
+      bool same = LowerLetter(a[i - 1]) == LowerLetter(b[j - 1]);
+      row[j] = std::min({last[j - 1] + !same, last[j] + 1, row[j - 1] + 1});
+      bool swapped = i > 1 && j > 1 && LowerLetter(a[i - 1]) == LowerLetter(b[j - 2]) &&
+                     LowerLetter(a[i - 2]) == LowerLetter(b[j - 1]);
+      if (swapped) row[j] = std::min(row[j], before[j - 2] + 1);
     }
   }
   return row.back();

@@ -33,8 +33,8 @@ inline bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }
 
-// How many characters must be inserted, removed or replaced to turn one text into the other, with ASCII
-// letters compared regardless of case.
+// How many characters must be inserted, removed or replaced, or pairs of neighbours swapped, to turn one
+// text into the other, with ASCII letters compared regardless of case. A swap is one slip of the fingers.
 size_t EditDistance(std::string_view a, std::string_view b);
 
 // The candidate nearest to `name` by EditDistance, for naming what a misspelt name probably meant. Only a

@@ -214,6 +214,7 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"sprite.colr = Engine.Color()", R"(SpriteRenderer.colr does not exist; the nearest is "color")"},
       {"local x = Engine.Sceneobject", R"(Engine.Sceneobject does not exist; the nearest is "SceneObject")"},
       {"local x = Engine.SceneObject.Fnd", R"(SceneObject.Fnd does not exist; the nearest is "Find")"},
+      {"local x = fish.nmae", R"(SceneObject.nmae does not exist; the nearest is "name")"},
       {"Engine.Time.scal = 2", R"(Time.scal does not exist; the nearest is "scale")"},
       {"local x = fish.submarine", "SceneObject.submarine does not exist"},
       // Vectors and colours are tables of the prelude's own.

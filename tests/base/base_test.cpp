@@ -66,6 +66,8 @@ TEST(Strings, TheNearestNameIsTheFewestEditsAway) {
   EXPECT_EQ(EditDistance("flaw", "lawn"), 2u);
   EXPECT_EQ(EditDistance("", "abc"), 3u);
   EXPECT_EQ(EditDistance("MAIN", "main"), 0u);
+  EXPECT_EQ(EditDistance("nmae", "name"), 1u);
+  EXPECT_EQ(EditDistance("ab", "ba"), 1u);
 
   const std::vector<std::string> keys = {"UpdateMode", "UpdateCheck", "UpdateUrl", "GameIp", "GamePort"};
   EXPECT_EQ(NearestName("UpdatMode", keys), "UpdateMode");
