@@ -29,15 +29,66 @@ constexpr luaL_Reg linkedModules[] = {{"cjson", luaopen_cjson},
 State* current = nullptr;
 uint64_t statesMade = 0;
 
-// The message handler of every call. It has no error of its own to raise, whatever it is given.
-int AddTraceback(lua_State* thread) {
-  if (!lua_isstring(thread, 1)) {
-    lua_getglobal(thread, "tostring");
-    lua_pushvalue(thread, 1);
-    lua_pcall(thread, 1, 1, 0);
+// The chunk names of the prelude's files begin with this.
+constexpr std::string_view preludeSource = "=[prelude/";
+
+std::optional<lua_Debug> FrameAt(lua_State* thread, int level) {
+  lua_Debug frame;
+  if (!lua_getstack(thread, level, &frame)) return std::nullopt;
+  lua_getinfo(thread, "S", &frame);
+  return frame;
+}
+
+bool IsPrelude(const lua_Debug& frame) { return std::string_view(frame.source).starts_with(preludeSource); }
+bool IsScript(const lua_Debug& frame) { return *frame.what != 'C' && !IsPrelude(frame); }
+
+// Pushes `message` with the traceback of `traced` from `level` on, kept to what a script's writer can
+// act on: from the first of the script's frames, where the prelude raised the error above it, to the
+// last, below which the host called in. Without a frame of a script, the traceback is whole.
+void PushTraceback(lua_State* thread, lua_State* traced, const char* message, int level) {
+  int first = -1, last = -1, end = level;
+  bool preludeAbove = false;
+  for (std::optional<lua_Debug> frame; (frame = FrameAt(traced, end)); ++end) {
+    if (IsScript(*frame)) {
+      if (first < 0) first = end;
+      last = end;
+    } else if (first < 0 && IsPrelude(*frame)) {
+      preludeAbove = true;
+    }
   }
-  const char* message = lua_tostring(thread, -1);
-  luaL_traceback(thread, thread, message ? message : "an error without a text", 1);
+  luaL_traceback(thread, traced, message, first >= 0 && preludeAbove ? first : level);
+  if (last < 0) return;
+  // A line for each frame, so the frames below the last of the script's are the last lines.
+  std::string_view text = lua_tostring(thread, -1);
+  size_t cut = text.size();
+  for (int below = end - 1 - last; below > 0 && cut != text.npos; --below) cut = text.rfind("\n\t", cut - 1);
+  if (cut == text.npos || cut == text.size()) return;
+  lua_pushlstring(thread, text.data(), cut);
+  lua_replace(thread, -2);
+}
+
+// The text of the error at `index`, which may be any value.
+const char* MessageAt(lua_State* thread, int index) {
+  if (!lua_isstring(thread, index)) {
+    lua_getglobal(thread, "tostring");
+    lua_pushvalue(thread, index);
+    lua_pcall(thread, 1, 1, 0);
+    lua_replace(thread, index);
+  }
+  const char* message = lua_tostring(thread, index);
+  return message ? message : "an error without a text";
+}
+
+// The message handler of every call, and of a routine's body. It has no error of its own to raise,
+// whatever it is given.
+int AddTraceback(lua_State* thread) {
+  PushTraceback(thread, thread, MessageAt(thread, 1), 1);
+  return 1;
+}
+
+// (coroutine, message): the traceback of a routine's coroutine where it stopped.
+int AddTracebackOf(lua_State* thread) {
+  PushTraceback(thread, lua_tothread(thread, 1), MessageAt(thread, 2), 0);
   return 1;
 }
 
@@ -131,6 +182,13 @@ void State::RunPrelude() {
     PushDispatcher(thread, service);
     lua_setfield(thread, -2, service.name.c_str());
   }
+  // Plain C functions, since they read the stack of the thread that failed.
+  lua_pushcfunction(thread, AddTraceback);
+  lua_setfield(thread, -2, "traceback");
+  lua_pushcfunction(thread, AddTracebackOf);
+  lua_setfield(thread, -2, "tracebackOf");
+  lua_pushlstring(thread, preludeSource.data(), preludeSource.size());
+  lua_setfield(thread, -2, "preludeSource");
   lua_newtable(thread);
   for (const luaL_Reg& module : linkedModules) {
     lua_pushcfunction(thread, module.func);
@@ -141,7 +199,7 @@ void State::RunPrelude() {
 
   for (const EmbeddedFile& file : LuaPrelude()) {
     StackScope scope;
-    std::string chunkName = fmt::format("=[prelude/{}]", file.path);
+    std::string chunkName = fmt::format("{}{}]", preludeSource, file.path);
     if (luaL_loadbuffer(thread, file.content.data(), file.content.size(), chunkName.c_str()) != 0) {
       throw Error(std::string(scope.stack.StringAt(scope.First())));
     }

@@ -33,6 +33,12 @@ size_t CountOf(std::string_view text, std::string_view piece) {
   return count;
 }
 
+// Whether `output` holds `written` as a whole, with no further frame of a traceback after it.
+bool HasWhole(std::string_view output, std::string_view written) {
+  size_t at = output.find(written);
+  return at != std::string_view::npos && !output.substr(at + written.size()).starts_with('\t');
+}
+
 constexpr const char* picture =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10"/></svg>)";
 
@@ -273,10 +279,46 @@ TEST_F(MistakesTest, AnErrorInARoutineIsWrittenOnceWithTheScriptsFrames) {
     end)",
                                          each.wait, each.failure),
                              1);
-    EXPECT_THAT(output, HasSubstr(each.written)) << output;
+    EXPECT_TRUE(HasWhole(output, each.written)) << output;
     EXPECT_EQ(CountOf(output, "stack traceback:"), 1) << output;
     EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
     EXPECT_NE(output.find("frame ", output.find("error: Main.lua:5")), std::string::npos) << output;
+  }
+}
+
+// What the prelude refuses is placed at the script's line, as what a bound function refuses is, and its
+// traceback holds the script's frames alone.
+TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
+  struct Case {
+    const char* inMain;
+    const char* inHook;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"local v = Engine.Vector3('a', 2, 3)", "",
+       "error: Main.lua:2: Vector3.New: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"local v = Engine.Color().red", "",
+       "error: Main.lua:2: Color.red does not exist\nstack traceback:\n\tMain.lua:2: in function "
+       "<Main.lua:1>\n"},
+      {"Engine.Wait(1)", "",
+       "error: Main.lua:2: Engine.Wait: only a routine of Engine.StartRoutine can wait\nstack traceback:\n\t"
+       "Main.lua:2: in function <Main.lua:1>\n"},
+      {"", "local name = Engine.SceneObject.New('fish').nmae",
+       "error: Main.lua:4: SceneObject.nmae does not exist; the nearest is \"name\"\nstack traceback:\n\t"
+       "Main.lua:4: in function <Main.lua:3>\n"},
+  };
+  for (const Case& each : cases) {
+    std::string output = Run(fmt::format(R"(function Main()
+      {}
+      Engine.OnFrame(function()
+        {}
+      end)
+    end)",
+                                         each.inMain, each.inHook),
+                             1);
+    EXPECT_TRUE(HasWhole(output, each.written)) << output;
+    EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
   }
 }
 

@@ -9,6 +9,19 @@ local classes, instanceMembers = {}, {}
 -- What the other files of the prelude add to the Engine table.
 host.Engine = {}
 
+-- Raises `message` at the line of the script that called into the prelude, wherever that was, as a bound
+-- function's errors are raised at its caller's. No level of the prelude's own would do: a function such as
+-- Vector3.New is reached both directly and through its class's __call.
+local getinfo, preludeSource = debug.getinfo, host.preludeSource
+function host.raise(message)
+  local level, frame = 2, getinfo(2, "S")
+  while frame and frame.source:sub(1, #preludeSource) == preludeSource do
+    level = level + 1
+    frame = getinfo(level, "S")
+  end
+  error(message, level)
+end
+
 local function shortName(path) return path:match("[^.]+$") end
 
 -- The end of the error's text: that the key does not exist, and which of the keys of the given tables was

@@ -33,13 +33,8 @@ function Engine.WaitUntil(condition)
 end
 
 -- Only a message handler sees the line where a Lua function failed: once the coroutine is dead, that is
--- lost. Level 2 leaves out the handler, and the last frame, which is cut, is xpcall's: run calls it in a
--- tail call, which leaves no frame of run's own.
-local function withTraceback(message)
-  return (debug.traceback(tostring(message), 2):gsub("\n[^\n]*$", ""))
-end
-
-local function run(body, ...) return xpcall(body, withTraceback, ...) end
+-- lost.
+local function run(body, ...) return xpcall(body, host.traceback, ...) end
 
 function Engine.StartRoutine(body, ...)
   if isHostRoutine(body) then return Engine.StartRoutine(Engine.Wait, body) end
@@ -55,7 +50,7 @@ function Engine.StartRoutine(body, ...)
     count = 0
     -- The body's errors end in its handler; this one is of the resume itself, as when a script has
     -- resumed the coroutine to its end.
-    if not ok then return debug.traceback(routine, tostring(awaited)) end
+    if not ok then return host.tracebackOf(routine, tostring(awaited)) end
     -- A string stands for an error, so one that a script yields itself waits for the next frame, as any
     -- other value that is not a wait does.
     if status(routine) ~= "dead" then return type(awaited) == "string" or awaited or true end

@@ -7,7 +7,7 @@ local error, getmetatable, ipairs, rawget, setmetatable, tostring, type =
 local function number(name, value, default)
   if type(value) == "number" then return value end
   if value == nil then return default end
-  error(("%s.New: expected a number, got %s"):format(name, type(value)), 3)
+  host.raise(("%s.New: expected a number, got %s"):format(name, type(value)))
 end
 
 -- Defines Engine[name], whose fields are `keys`; `new` makes the bare table.
