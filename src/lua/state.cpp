@@ -35,7 +35,7 @@ constexpr std::string_view preludeSource = "=[prelude/";
 std::optional<lua_Debug> FrameAt(lua_State* thread, int level) {
   lua_Debug frame;
   if (!lua_getstack(thread, level, &frame)) return std::nullopt;
-  lua_getinfo(thread, "S", &frame);
+  lua_getinfo(thread, "Sl", &frame);
   return frame;
 }
 
@@ -44,13 +44,18 @@ bool IsScript(const lua_Debug& frame) { return *frame.what != 'C' && !IsPrelude(
 
 // Pushes `message` with the traceback of `traced` from `level` on, kept to what a script's writer can
 // act on: from the first of the script's frames, where the prelude raised the error above it, to the
-// last, below which the host called in. Without a frame of a script, the traceback is whole.
-void PushTraceback(lua_State* thread, lua_State* traced, const char* message, int level) {
+// last, below which the host called in. Without a frame of a script, the traceback is whole. `placed`
+// puts the first script frame's place before the message, as an error raised there would have it.
+void PushTraceback(lua_State* thread, lua_State* traced, const char* message, int level, bool placed) {
   int first = -1, last = -1, end = level;
   bool preludeAbove = false;
   for (std::optional<lua_Debug> frame; (frame = FrameAt(traced, end)); ++end) {
     if (IsScript(*frame)) {
-      if (first < 0) first = end;
+      if (first < 0) {
+        first = end;
+        if (placed)
+          message = lua_pushfstring(thread, "%s:%d: %s", frame->short_src, frame->currentline, message);
+      }
       last = end;
     } else if (first < 0 && IsPrelude(*frame)) {
       preludeAbove = true;
@@ -82,13 +87,13 @@ const char* MessageAt(lua_State* thread, int index) {
 // The message handler of every call, and of a routine's body. It has no error of its own to raise,
 // whatever it is given.
 int AddTraceback(lua_State* thread) {
-  PushTraceback(thread, thread, MessageAt(thread, 1), 1);
+  PushTraceback(thread, thread, MessageAt(thread, 1), 1, false);
   return 1;
 }
 
-// (coroutine, message): the traceback of a routine's coroutine where it stopped.
+// (coroutine, message, placed): the traceback of a routine's coroutine where it stopped.
 int AddTracebackOf(lua_State* thread) {
-  PushTraceback(thread, lua_tothread(thread, 1), MessageAt(thread, 2), 0);
+  PushTraceback(thread, lua_tothread(thread, 1), MessageAt(thread, 2), 0, lua_toboolean(thread, 3));
   return 1;
 }
 

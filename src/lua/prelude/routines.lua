@@ -14,14 +14,17 @@ local function suspend(name, awaited)
   yield(awaited)
 end
 
-local function expect(name, value, wanted, fits)
-  if not fits then error(("Engine.%s: expected %s, got %s"):format(name, wanted, type(value)), 3) end
+local function expect(name, value, wanted, fits, found)
+  if not fits then error(("Engine.%s: expected %s, got %s"):format(name, wanted, found or type(value)), 3) end
 end
 
 local function isHostRoutine(value) return getmetatable(value) == "Routine" end
 
+-- NaN is no number of seconds: a wait for it would never end.
+local function isWait(value) return (type(value) == "number" and value == value) or isHostRoutine(value) end
+
 function Engine.Wait(what)
-  expect("Wait", what, "seconds or a Routine", type(what) == "number" or isHostRoutine(what))
+  expect("Wait", what, "seconds or a Routine", isWait(what), what ~= what and "nan" or nil)
   suspend("Wait", what)
 end
 
@@ -35,6 +38,22 @@ end
 -- Only a message handler sees the line where a Lua function failed: once the coroutine is dead, that is
 -- lost.
 local function run(body, ...) return xpcall(body, host.traceback, ...) end
+
+local function describe(value)
+  if value ~= value then return "nan" end
+  if type(value) == "number" or type(value) == "boolean" then return tostring(value) end
+  if type(value) == "string" then return ("the string %q"):format(value) end
+  local kind = getmetatable(value)
+  return "a " .. (type(kind) == "string" and kind or type(value))
+end
+
+-- A routine that yields what is no wait would never be resumed as its writer meant. The error is placed at
+-- the script's line where it yielded, and ends the routine.
+local function yieldedAmiss(routine, value)
+  local text = "a routine yielded %s; it may yield nothing (the next frame), a number of seconds or a Routine, "
+    .. "as Engine.WaitFrame and Engine.Wait do"
+  return host.tracebackOf(routine, text:format(describe(value)), true)
+end
 
 function Engine.StartRoutine(body, ...)
   if isHostRoutine(body) then return Engine.StartRoutine(Engine.Wait, body) end
@@ -51,9 +70,12 @@ function Engine.StartRoutine(body, ...)
     -- The body's errors end in its handler; this one is of the resume itself, as when a script has
     -- resumed the coroutine to its end.
     if not ok then return host.tracebackOf(routine, tostring(awaited)) end
-    -- A string stands for an error, so one that a script yields itself waits for the next frame, as any
-    -- other value that is not a wait does.
-    if status(routine) ~= "dead" then return type(awaited) == "string" or awaited or true end
+    if status(routine) ~= "dead" then
+      if awaited == nil then return true end
+      if isWait(awaited) then return awaited end
+      active[routine] = false
+      return yieldedAmiss(routine, awaited)
+    end
     -- It has ended, and `awaited` is whether the body succeeded.
     if not awaited then return failure end
   end)
