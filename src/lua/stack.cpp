@@ -110,7 +110,11 @@ Kind Stack::KindAt(int index) const {
 
 std::string Stack::Describe(int index) const {
   if (const Box* box = BoxAt(thread_, index)) return (box->handle ? "" : "a destroyed ") + box->type->name;
-  if (KindAt(index) == Kind::Number) return fmt::format("the number {}", NumberAt(index));
+  if (KindAt(index) == Kind::Number) {
+    double number = NumberAt(index);
+    // The sign of a NaN means nothing to a script.
+    return std::isnan(number) ? "the number nan" : fmt::format("the number {}", number);
+  }
   return KindAt(index) == Kind::Nil ? "nil" : luaL_typename(thread_, index);
 }
 

@@ -97,6 +97,13 @@ int AddTracebackOf(lua_State* thread) {
   return 1;
 }
 
+// As the bound members' errors describe a value, as in "the number nan".
+int DescribeValue(lua_State* thread) {
+  std::string text = Stack(thread).Describe(1);
+  lua_pushlstring(thread, text.data(), text.size());
+  return 1;
+}
+
 template <class Target>
 Callable PreludeService(const char* name, Target target) {
   return {name,
@@ -187,11 +194,13 @@ void State::RunPrelude() {
     PushDispatcher(thread, service);
     lua_setfield(thread, -2, service.name.c_str());
   }
-  // Plain C functions, since they read the stack of the thread that failed.
+  // Plain C functions, since they read the stack itself.
   lua_pushcfunction(thread, AddTraceback);
   lua_setfield(thread, -2, "traceback");
   lua_pushcfunction(thread, AddTracebackOf);
   lua_setfield(thread, -2, "tracebackOf");
+  lua_pushcfunction(thread, DescribeValue);
+  lua_setfield(thread, -2, "describe");
   lua_pushlstring(thread, preludeSource.data(), preludeSource.size());
   lua_setfield(thread, -2, "preludeSource");
   lua_newtable(thread);

@@ -257,10 +257,11 @@ TEST_F(MistakesTest, AnErrorInARoutineIsWrittenOnceWithTheScriptsFrames) {
   constexpr const char* failed =
       "error: Main.lua:5: attempt to index local 'fins' (a nil value)\nstack traceback:\n\tMain.lua:5: in "
       "function <Main.lua:3>\n";
-  const std::string yieldedAmiss =
-      "; it may yield nothing (the next frame), a number of seconds or a Routine, as Engine.WaitFrame and "
-      "Engine.Wait do\nstack traceback:\n\t[C]: in function 'yield'\n\tMain.lua:5: in function "
-      "<Main.lua:3>\n";
+  const std::string yielded =
+      "error: Main.lua:5: coroutine.yield in a routine: expected nothing (the next frame), a number of "
+      "seconds or a Routine, got ";
+  constexpr const char* atTheYield =
+      "\nstack traceback:\n\t[C]: in function 'yield'\n\tMain.lua:5: in function <Main.lua:3>\n";
   struct Case {
     const char* wait;
     const char* failure;
@@ -273,10 +274,10 @@ TEST_F(MistakesTest, AnErrorInARoutineIsWrittenOnceWithTheScriptsFrames) {
       {"", "local fins = nil; fins.x = 1", failed},
       // A wait that would never end, and a yield that is no wait, end the routine with an error.
       {"coroutine.yield() coroutine.yield(0.01)", "Engine.Wait(0 / 0)",
-       "error: Main.lua:5: Engine.Wait: expected seconds or a Routine, got nan\nstack traceback:\n\t"
-       "Main.lua:5: in function <Main.lua:3>\n"},
-      {"", "coroutine.yield(0 / 0)", "error: Main.lua:5: a routine yielded nan" + yieldedAmiss},
-      {"", "coroutine.yield({})", "error: Main.lua:5: a routine yielded a table" + yieldedAmiss},
+       "error: Main.lua:5: Engine.Wait: expected seconds or a Routine, got the number nan\nstack traceback:"
+       "\n\tMain.lua:5: in function <Main.lua:3>\n"},
+      {"", "coroutine.yield(0 / 0)", yielded + "the number nan" + atTheYield},
+      {"", "coroutine.yield({})", yielded + "table" + atTheYield},
   };
   frames = 6;
   for (const Case& each : cases) {

@@ -24,7 +24,7 @@ local function isHostRoutine(value) return getmetatable(value) == "Routine" end
 local function isWait(value) return (type(value) == "number" and value == value) or isHostRoutine(value) end
 
 function Engine.Wait(what)
-  expect("Wait", what, "seconds or a Routine", isWait(what), what ~= what and "nan" or nil)
+  expect("Wait", what, "seconds or a Routine", isWait(what), what ~= what and host.describe(what) or nil)
   suspend("Wait", what)
 end
 
@@ -39,20 +39,12 @@ end
 -- lost.
 local function run(body, ...) return xpcall(body, host.traceback, ...) end
 
-local function describe(value)
-  if value ~= value then return "nan" end
-  if type(value) == "number" or type(value) == "boolean" then return tostring(value) end
-  if type(value) == "string" then return ("the string %q"):format(value) end
-  local kind = getmetatable(value)
-  return "a " .. (type(kind) == "string" and kind or type(value))
-end
-
 -- A routine that yields what is no wait would never be resumed as its writer meant. The error is placed at
 -- the script's line where it yielded, and ends the routine.
 local function yieldedAmiss(routine, value)
-  local text = "a routine yielded %s; it may yield nothing (the next frame), a number of seconds or a Routine, "
-    .. "as Engine.WaitFrame and Engine.Wait do"
-  return host.tracebackOf(routine, text:format(describe(value)), true)
+  local text = "coroutine.yield in a routine: expected nothing (the next frame), a number of seconds or a "
+    .. "Routine, got " .. host.describe(value)
+  return host.tracebackOf(routine, text, true)
 end
 
 function Engine.StartRoutine(body, ...)
