@@ -238,7 +238,8 @@ TEST_F(Publishing, DamageThatOnlyAReadFindsIsInstalledAgainAtTheNextStart) {
     Program game(Game());
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(),
-                AllOf(HasSubstr("cannot open Main.lua"),
+                AllOf(HasSubstr("cannot open Main.lua: its Lua bundle holds it, but cannot read it"),
+                      Not(HasSubstr("not among the application's scripts")),
                       HasSubstr("the installed bundle lua is damaged, so its package lua.zip is "
                                 "installed again at the next update check")));
     EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
