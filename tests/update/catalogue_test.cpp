@@ -259,11 +259,16 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   const Bytes list = ListOf(listed);
   PutFile(data / "version.txt", list);
   PutFile(data / "version.txt.part~", "what a killed write left");
+  PutFile(Util::DataZipPath() / "gone.zip.part~", "what a killed download left");
+  // A write in place would change the other name of the file too, as it would leave a cut list when killed.
+  fs::create_hard_link(data / "version.txt", data / "version.before");
 
   bool done = false;
   SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_FALSE(FileExists(data / "version.txt.part~"));
+  EXPECT_FALSE(FileExists(Util::DataZipPath() / "gone.zip.part~"));
+  EXPECT_EQ(ReadFile(data / "version.before"), list);
 
   std::string fetched, unzipped, pending;
   for (const Case& each : cases) {
