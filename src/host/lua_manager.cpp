@@ -18,8 +18,16 @@ void LuaManager::Init() {
   // Checked first, so that a stray second manager does not take the first one's loader.
   if (lua::State::Current()) throw Error("there is a LuaManager already");
   loader = std::make_unique<LuaLoader>();
-  lua = std::make_unique<lua::State>(
-      [](const std::string& name) { return LuaFileUtils::Instance().ReadFile(name); });
+  lua = std::make_unique<lua::State>([](const std::string& name) {
+    LuaFileUtils& files = LuaFileUtils::Instance();
+    std::optional<Bytes> source = files.ReadFile(name);
+    // A bundle that holds the script but cannot read it back has said why; "not among the scripts" would
+    // be false.
+    if (!source && files.HasFile(name))
+      throw Error("cannot open {}{}: its Lua bundle holds it, but cannot read it", name,
+                  name.ends_with(".lua") ? "" : ".lua");
+    return source;
+  });
   lua->onSyntaxError = [](const std::string& name, const std::string& error) {
     LuaFileUtils::Instance().OnSyntaxError(name, error);
   };

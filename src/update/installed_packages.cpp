@@ -106,9 +106,11 @@ class Judge {
       uintmax_t size = fs::file_size(unpacked.file, missing);
       if (missing) {
         const fs::path carried = Platform().StreamingAssetsPath() / unpacked.file.filename();
-        if (each.isPackaged && FileExists(carried)) continue;
+        // Only a bundle is read from the package in its place: scripts and other files of an update are
+        // read from the data folder alone.
+        if (each.isPackaged && unpacked.isBundle && FileExists(carried)) continue;
         // Listed as the application came, without carrying it, as a module's package is until installed.
-        if (each.isPackaged && !each.hasZip) return std::nullopt;
+        if (each.isPackaged && !each.hasZip && !each.package->IsBase()) return std::nullopt;
         return fmt::format("{} is missing", unpacked.file.filename().string());
       }
       // A loose file is whole while it is there: a game may have written it since.
@@ -186,7 +188,7 @@ void Postpone(const Unwhole& unwhole, std::string_view why, std::vector<std::str
 }
 
 std::string WhyNotFromZip(const FileEntity& package) {
-  return FileExists(package.filePath) ? "its zip in Zips is not the listed one" : "its zip is gone from Zips";
+  return FileExists(package.filePath) ? "its zip in Zips is not the listed one" : "its zip is not in Zips";
 }
 
 // What a package holds of the file: its kept zip gives it another checksum, or the same.

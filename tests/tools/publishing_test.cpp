@@ -171,7 +171,7 @@ TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSame
   fs::remove_all(user / "Zips");
   fs::remove(user / "StreamingAssets/lua");
   EXPECT_THAT(Play(),
-              AllOf(HasSubstr("the installed package lua.zip is not whole and its zip is gone from Zips, "
+              AllOf(HasSubstr("the installed package lua.zip is not whole and its zip is not in Zips, "
                               "so it is fetched again at the next update check: lua is missing"),
                     HasSubstr("edition 5\tsays")));
   EXPECT_THAT(site.TakeFetched(), ElementsAre("lua.zip"));
@@ -194,7 +194,7 @@ TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSame
   fs::remove_all(user / "Zips");
   fs::remove(user / "StreamingAssets/lua");
   EXPECT_THAT(Play(),
-              AllOf(HasSubstr("lua.zip is not whole and its zip is gone from Zips, so it is fetched again "
+              AllOf(HasSubstr("lua.zip is not whole and its zip is not in Zips, so it is fetched again "
                               "at the next start that checks for updates, with UpdateCheck \"true\""),
                     HasSubstr("edition 1\t")));
   EXPECT_THAT(Play(), AllOf(HasSubstr("edition 1\t"), Not(HasSubstr("whole")), Not(HasSubstr("damaged"))));
@@ -238,7 +238,8 @@ TEST_F(Publishing, DamageThatOnlyAReadFindsIsInstalledAgainAtTheNextStart) {
     Program game(Game());
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(),
-                AllOf(HasSubstr("cannot open Main.lua"),
+                AllOf(HasSubstr("cannot open Main.lua: its Lua bundle holds it, but cannot read it"),
+                      Not(HasSubstr("not among the application's scripts")),
                       HasSubstr("the installed bundle lua is damaged, so its package lua.zip is "
                                 "installed again at the next update check")));
     EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());

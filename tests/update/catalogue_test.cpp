@@ -210,6 +210,9 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {{"packaged.zip", "1"}, std::nullopt, "up to date"},
       {{"uncarried.zip", "1", 2}, std::nullopt, "listed"},
       {{"older.zip", "2"}, std::nullopt, "fetched"},
+      // Only bundles are read from the package, and a base package is never left out of it.
+      {{"carried.lua.zip", "1"}, std::nullopt, "fetched"},
+      {{"unshipped.zip", "1"}, std::nullopt, "fetched"},
       // With them, every file that the zip holds must be there, and a bundle must have its size and open.
       {zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
       {zipped("notes.txt.zip", {{"notes.txt", "as shipped"}}), "as the game wrote it since", "up to date"},
@@ -237,11 +240,15 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   PutFile(data / "shared", otherBundle);
   PutFile(data / "shared.txt", "10 bytes..");
   // What the application carries: an older edition of one of them.
-  PutAppFile(
-      "StreamingAssets/version.txt",
-      ListOf({{"packaged.zip", "1"}, {"uncarried.zip", "1", 2}, {"older.zip", "1"}, {"stale.zip", "1"}}));
+  PutAppFile("StreamingAssets/version.txt", ListOf({{"packaged.zip", "1"},
+                                                    {"uncarried.zip", "1", 2},
+                                                    {"older.zip", "1"},
+                                                    {"stale.zip", "1"},
+                                                    {"carried.lua.zip", "1"},
+                                                    {"unshipped.zip", "1"}}));
   for (const char* name : {"packaged", "older", "stale"})
     PutAppFile(fs::path("StreamingAssets") / name, bundle);
+  PutAppFile("StreamingAssets/carried.lua", script);
 
   std::vector<Listed> listed;
   for (const Case& each : cases) {
@@ -252,11 +259,16 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   const Bytes list = ListOf(listed);
   PutFile(data / "version.txt", list);
   PutFile(data / "version.txt.part~", "what a killed write left");
+  PutFile(Util::DataZipPath() / "gone.zip.part~", "what a killed download left");
+  // A write in place would change the other name of the file too, as it would leave a cut list when killed.
+  fs::create_hard_link(data / "version.txt", data / "version.before");
 
   bool done = false;
   SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_FALSE(FileExists(data / "version.txt.part~"));
+  EXPECT_FALSE(FileExists(Util::DataZipPath() / "gone.zip.part~"));
+  EXPECT_EQ(ReadFile(data / "version.before"), list);
 
   std::string fetched, unzipped, pending;
   for (const Case& each : cases) {
@@ -278,7 +290,7 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
               AllOf(HasSubstr("the installed package gone.zip is not whole, so it is installed again from "
                               "its zip: gone is missing"),
                     HasSubstr("pair.lua is missing"), HasSubstr("cut has 20 bytes where its package has"),
-                    HasSubstr("the installed package deleted.zip is not whole and its zip is gone from "
+                    HasSubstr("the installed package deleted.zip is not whole and its zip is not in "
                               "Zips, so it is fetched again at the next update check: deleted is missing"),
                     HasSubstr("unlisted.zip is not whole and its zip in Zips is not the listed one"),
                     HasSubstr("the installed package moduled.zip of a module is not whole, so it is "
