@@ -219,10 +219,12 @@ std::string PackagesAre(const std::vector<std::string>& names) {
                      names.size() == 1 ? "is" : "are");
 }
 
-// A damaged file that no installed package owns.
-void SayUnowned(const fs::path& file, const Owners& owners, const std::string& cause) {
+// A damaged file that no installed package owns. A loose script that its package holds as it is, or a
+// loose file that a script opened as a bundle, is the script's own fault, which its reader reports.
+void SayUnowned(const fs::path& file, bool isBundle, const Owners& owners, const std::string& cause) {
   const std::string name = file.filename().string();
   if (!owners.faithful.empty()) {
+    if (!isBundle) return;
     return LogWarning(
         "the bundle {} in the data folder is damaged as its {} holds it, so installing it again "
         "would not mend it: {}",
@@ -232,16 +234,19 @@ void SayUnowned(const fs::path& file, const Owners& owners, const std::string& c
   }
   // Taken off the installed list at an earlier start, as a package of the server's list that is not
   // installed.
-  Owners offered = OwnersOf(*ListIn(Util::DataPath() / AppConst::HotresRemoteVersion), file, true);
-  offered.damaged.insert(offered.damaged.end(), offered.faithful.begin(), offered.faithful.end());
+  Owners offered = OwnersOf(*ListIn(Util::DataPath() / AppConst::HotresRemoteVersion), file, isBundle);
+  if (isBundle)
+    offered.damaged.insert(offered.damaged.end(), offered.faithful.begin(), offered.faithful.end());
   if (!offered.damaged.empty()) {
     return LogWarning(
-        "the bundle {} in the data folder is damaged, and its {} not installed, so {} installed {}: {}", name,
-        PackagesAre(offered.damaged), offered.damaged.size() == 1 ? "it is" : "they are", AtTheNextCheck(),
-        cause);
+        "the {} {} in the data folder is damaged, and its {} not installed, so {} installed {}: {}",
+        isBundle ? "bundle" : "file", name, PackagesAre(offered.damaged),
+        offered.damaged.size() == 1 ? "it is" : "they are", AtTheNextCheck(), cause);
   }
-  LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}", name,
-             cause);
+  if (isBundle) {
+    LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}", name,
+               cause);
+  }
 }
 
 }  // namespace
@@ -307,20 +312,12 @@ void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
   if (!AppConst::UpdateMode || file.parent_path().lexically_normal() != folder.lexically_normal()) return;
   if (!reported.insert(file.lexically_normal()).second) return;
 
-  const fs::path listFile = folder / AppConst::HotresVersion;
   const std::string name = file.filename().string();
   const bool isBundle = IsBundleFile(file);
   try {
-    std::shared_ptr<FileList> installed = FileExists(listFile)
-                                              ? UpdateManager::ParseVersion(ReadFile(listFile), "")
-                                              : std::make_shared<FileList>();
-    Owners owners = OwnersOf(*installed, file, isBundle);
-    // A script that its package holds as it is, or a loose file that a script opened as a bundle, is the
-    // script's own fault, which its reader reports.
-    if (owners.damaged.empty()) return isBundle ? SayUnowned(file, owners, cause) : void();
-    for (const std::string& owner : owners.damaged) installed->Remove(owner);
-    ReplaceFile(listFile, EncodeFileList(installed->Values()));
-    UpdateManager::Instance().Forget(owners.damaged);
+    Owners owners = OwnersOf(*ListIn(folder / AppConst::HotresVersion), file, isBundle);
+    if (owners.damaged.empty()) return SayUnowned(file, isBundle, owners, cause);
+    TakeOffInstalledList(owners.damaged);
     LogWarning("the installed {} {} is damaged, so its {} installed again {}: {}",
                isBundle ? "bundle" : "file", name, PackagesAre(owners.damaged), AtTheNextCheck(), cause);
   } catch (const Error& error) {

@@ -312,6 +312,17 @@ TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
   EXPECT_THAT(broken.Output(),
               HasSubstr("the installed file Main.lua is damaged, so its package Main.lua.zip is "
                         "installed again at the next update check: Main.lua:1:"));
+  // Without checks, each start says so.
+  config["UpdateCheck"] = "false";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  Program unchecked(Game());
+  EXPECT_EQ(unchecked.Wait(), 1);
+  EXPECT_THAT(
+      unchecked.Output(),
+      HasSubstr("the file Main.lua in the data folder is damaged, and its package Main.lua.zip is not "
+                "installed, so it is installed at the next start that checks for updates"));
+  config["UpdateCheck"] = "true";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
   EXPECT_THAT(Play(), HasSubstr("says loose"));
   EXPECT_THAT(site.TakeFetched(), ElementsAre("Main.lua.zip"));
   site.looseFiles["Main.lua"] = "function Main() print('says loose' end";
