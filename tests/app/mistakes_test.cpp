@@ -370,7 +370,16 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 0 units in front of the camera "Camera", which draws only from 0.3 to )"
-       "1000 units in front of it, so it is not drawn: stand the camera back"},
+       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
+       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -10)\n"},
+      // The example starts from where the camera stands, which is the usual place here.
+      {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
+       "camera.transform.position = Engine.Vector3(0, 0, -10)"
+       "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer').transform.position = "
+       "Engine.Vector3(0, 0, -30.1)",
+       R"("Fish" has a SpriteRenderer 20.1 units behind the camera "Camera", which draws only from 0.3 to )"
+       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
+       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -40.1)\n"},
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera').transform.position = Engine.Vector3(0, 0, 10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 10 units behind the camera "Camera", which draws only from 0.3 to 1000 )"

@@ -53,6 +53,20 @@ Unseen CauseOf(const Drawable& drawable, const std::vector<Camera*>& cameras) {
   return inDepth ? Unseen::No : Unseen::Depth;
 }
 
+// A distance as a script's writer would give it: floats such as 0.1 keep no tail of digits.
+double Readable(float number) { return std::round(double(number) * 100) / 100 + 0.0; }
+
+// Where `camera` would stand to have what now lies `distance` along its z axis ten units in front of it, as
+// a script would write it. It starts from where the camera stands, which may be the usual place already.
+std::string PlaceToSee(const Camera& camera, float distance) {
+  float standoff = camera.nearClipPlane <= 10 && 10 <= camera.farClipPlane
+                       ? 10
+                       : (camera.nearClipPlane + camera.farClipPlane) / 2;
+  const Transform& transform = camera.GetTransform();
+  Vector3 place = transform.Position() + transform.Forward() * (distance - standoff);
+  return fmt::format("Engine.Vector3({}, {}, {})", Readable(place.x), Readable(place.y), Readable(place.z));
+}
+
 void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& cameras) {
   std::string_view name = renderer.Owner().Name();
   std::string type = ShortTypeName(typeid(renderer));
@@ -72,14 +86,16 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
             ? fmt::format(
                   "set the camera's farClipPlane beyond {0}, as in camera.farClipPlane = {1}, or bring "
                   "the object nearer",
-                  distance, std::floor(distance / 100 + 1) * 100)
-            : "stand the camera back from what it looks at along its z axis, as in "
-              "camera.transform.position = Engine.Vector3(0, 0, -10)";
+                  Readable(distance), std::floor(distance / 100 + 1) * 100)
+            : fmt::format(
+                  "stand the camera back from what it looks at along its z axis, as in "
+                  "camera.transform.position = {}",
+                  PlaceToSee(camera, distance));
     return LogWarning(
         "\"{}\" has a {} {} units {} the camera \"{}\", which draws only from {} to {} units in front of it, "
         "so it is not drawn: {}",
-        name, type, std::abs(distance), distance < 0 ? "behind" : "in front of", camera.Owner().Name(),
-        camera.nearClipPlane, camera.farClipPlane, remedy);
+        name, type, Readable(std::abs(distance)), distance < 0 ? "behind" : "in front of",
+        camera.Owner().Name(), camera.nearClipPlane, camera.farClipPlane, remedy);
   }
   int layer = renderer.Owner().Layer();
   std::string layerName(LayerName(layer));
