@@ -309,6 +309,12 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
       {"local v = Engine.Vector3('a', 2, 3)", "",
        "error: Main.lua:2: Vector3.New: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
        "function <Main.lua:1>\n"},
+      {"local v = Engine.Vector3(1, 2, 3) + 1", "",
+       "error: Main.lua:2: Vector3 +: expected Vector3, got the number 1\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"", "local v = Engine.Vector2.Lerp(Engine.Vector2(), 'b', 0.5)",
+       "error: Main.lua:4: Vector2.Lerp: expected Vector2, got string\nstack traceback:\n\tMain.lua:4: in "
+       "function <Main.lua:3>\n"},
       {"local v = Engine.Color().red", "",
        "error: Main.lua:2: Color.red does not exist\nstack traceback:\n\tMain.lua:2: in function "
        "<Main.lua:1>\n"},

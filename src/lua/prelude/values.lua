@@ -48,47 +48,72 @@ local function defineValue(name, keys, new)
 end
 
 -- Adds the arithmetic of values that work field by field. An absent field counts as 0, so vectors of
--- different sizes mix; the left one decides the size of the result.
-local function addArithmetic(keys, class, meta)
+-- different sizes mix; the left one decides the size of the result. `operation` names a use, for the error
+-- of an operand that does not fit it.
+local function addArithmetic(name, keys, class, meta)
   local k1, k2, k3, k4 = keys[1], keys[2], keys[3] or false, keys[4] or false
   local new = class.New
-  local function fields(value) return value[k1], value[k2], rawget(value, k3) or 0, rawget(value, k4) or 0 end
 
-  local function combine(a, s, b, t)
-    local a1, a2, a3, a4 = fields(a)
-    local b1, b2, b3, b4 = fields(b)
+  local function refuse(operation, wanted, value)
+    host.raise(("%s: expected %s, got %s"):format(operation, wanted, host.describe(value)))
+  end
+
+  local function fields(value, operation)
+    if type(value) == "table" then
+      local v1, v2 = rawget(value, k1), rawget(value, k2)
+      if type(v1) == "number" and type(v2) == "number" then
+        return v1, v2, rawget(value, k3) or 0, rawget(value, k4) or 0
+      end
+    end
+    refuse(operation, name, value)
+  end
+
+  local function factor(value, operation)
+    if type(value) ~= "number" then refuse(operation, "a number", value) end
+    return value
+  end
+
+  local function combine(a, s, b, t, operation)
+    local a1, a2, a3, a4 = fields(a, operation)
+    local b1, b2, b3, b4 = fields(b, operation)
     return new(a1 * s + b1 * t, a2 * s + b2 * t, a3 * s + b3 * t, a4 * s + b4 * t)
   end
 
-  local function scale(value, factor)
-    local v1, v2, v3, v4 = fields(value)
-    return new(v1 * factor, v2 * factor, v3 * factor, v4 * factor)
+  local function scale(value, by, operation)
+    local v1, v2, v3, v4 = fields(value, operation)
+    return new(v1 * by, v2 * by, v3 * by, v4 * by)
   end
 
-  function meta.__add(a, b) return combine(a, 1, b, 1) end
-  function meta.__sub(a, b) return combine(a, 1, b, -1) end
-  function meta.__unm(a) return scale(a, -1) end
-  function meta.__div(a, divisor) return scale(a, 1 / divisor) end
+  local add, subtract, multiply, divide = name .. " +", name .. " -", name .. " *", name .. " /"
+  function meta.__add(a, b) return combine(a, 1, b, 1, add) end
+  function meta.__sub(a, b) return combine(a, 1, b, -1, subtract) end
+  function meta.__unm(a) return scale(a, -1, subtract) end
+  function meta.__div(a, divisor) return scale(a, 1 / factor(divisor, divide), divide) end
   function meta.__mul(a, b)
-    if type(a) == "number" then return scale(b, a) end
-    return scale(a, b)
+    if type(a) == "number" then return scale(b, a, multiply) end
+    return scale(a, factor(b, multiply), multiply)
   end
 
-  local function dot(a, b)
-    local a1, a2, a3, a4 = fields(a)
-    local b1, b2, b3, b4 = fields(b)
+  local function dot(a, b, operation)
+    local a1, a2, a3, a4 = fields(a, operation)
+    local b1, b2, b3, b4 = fields(b, operation)
     return a1 * b1 + a2 * b2 + a3 * b3 + a4 * b4
   end
-  local function length(a) return math.sqrt(dot(a, a)) end
+  local lerp, dotted, length, distance, normalized =
+    name .. ".Lerp", name .. ".Dot", name .. ".Length", name .. ".Distance", name .. ".Normalized"
+  local function lengthOf(a, operation) return math.sqrt(dot(a, a, operation)) end
 
-  rawset(class, "Lerp", function(a, b, t) return combine(a, 1 - t, b, t) end)
-  rawset(class, "Dot", dot)
-  rawset(class, "Length", length)
-  rawset(class, "Distance", function(a, b) return length(combine(a, 1, b, -1)) end)
-  rawset(class, "Normalized", function(a) return scale(a, length(a) > 1e-5 and 1 / length(a) or 0) end)
+  rawset(class, "Lerp", function(a, b, t) return combine(a, 1 - factor(t, lerp), b, t, lerp) end)
+  rawset(class, "Dot", function(a, b) return dot(a, b, dotted) end)
+  rawset(class, "Length", function(a) return lengthOf(a, length) end)
+  rawset(class, "Distance", function(a, b) return lengthOf(combine(a, 1, b, -1, distance)) end)
+  rawset(class, "Normalized", function(a)
+    local size = lengthOf(a, normalized)
+    return scale(a, size > 1e-5 and 1 / size or 0, normalized)
+  end)
 end
 
-local function defineLinear(name, keys, new) addArithmetic(keys, defineValue(name, keys, new)) end
+local function defineLinear(name, keys, new) addArithmetic(name, keys, defineValue(name, keys, new)) end
 
 defineLinear("Vector2", { "x", "y" }, function(x, y)
   return { x = number("Vector2", x, 0), y = number("Vector2", y, 0) }
