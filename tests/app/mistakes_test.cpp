@@ -225,14 +225,15 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"local x = fish.submarine", "SceneObject.submarine does not exist"},
       // Vectors and colours are tables of the prelude's own.
       {"local x = Engine.Vector3(1, 2, 3).X", R"(Vector3.X does not exist; the nearest is "x")"},
-      // A name is offered only where it is near for the name's length, and nearer than any other.
-      {"Engine.Color().red = 0", "Color.red does not exist"},
-      {"local x = Engine.Color(1, 0, 0).red", "Color.red does not exist"},
-      {"local x = Engine.Vector3(1, 2, 3).w", "Vector3.w does not exist"},
+      // A name is offered only where it is near for the name's length, and nearer than any other; else a
+      // value's few fields are named.
+      {"Engine.Color().red = 0", "Color.red does not exist; a Color has r, g, b and a"},
+      {"local x = Engine.Color(1, 0, 0).red", "Color.red does not exist; a Color has r, g, b and a"},
+      {"local x = Engine.Vector3(1, 2, 3).w", "Vector3.w does not exist; a Vector3 has x, y and z"},
       {"local x = Engine.Vector2.Lerpp", R"(Vector2.Lerpp does not exist; the nearest is "Lerp")"},
       {"local x = Engine.Vector2(1, 2):Normalize()",
        R"(Vector2.Normalize does not exist; the nearest is "Normalized")"},
-      {"Engine.Rect().size = 1", "Rect.size does not exist"},
+      {"Engine.Rect().size = 1", "Rect.size does not exist; a Rect has x, y, width and height"},
       {"local x = Engine.Vector3.x", "Vector3.x does not exist"},
       {"fish.transform = nil", "SceneObject.transform is read-only"},
   };
@@ -316,8 +317,8 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
        "error: Main.lua:4: Vector2.Lerp: expected Vector2, got string\nstack traceback:\n\tMain.lua:4: in "
        "function <Main.lua:3>\n"},
       {"local v = Engine.Color().red", "",
-       "error: Main.lua:2: Color.red does not exist\nstack traceback:\n\tMain.lua:2: in function "
-       "<Main.lua:1>\n"},
+       "error: Main.lua:2: Color.red does not exist; a Color has r, g, b and a\nstack traceback:\n\t"
+       "Main.lua:2: in function <Main.lua:1>\n"},
       {"Engine.Wait(1)", "",
        "error: Main.lua:2: Engine.Wait: only a routine of Engine.StartRoutine can wait\nstack traceback:\n\t"
        "Main.lua:2: in function <Main.lua:1>\n"},

@@ -25,7 +25,7 @@ end
 local function shortName(path) return path:match("[^.]+$") end
 
 -- The end of the error's text: that the key does not exist, and which of the keys of the given tables was
--- probably meant.
+-- probably meant; that one is also the second result.
 local function missing(key, ...)
   local text = " does not exist"
   if type(key) ~= "string" then return text end
@@ -36,7 +36,7 @@ local function missing(key, ...)
     end
   end
   local nearest = host.nearestName(key, names)
-  return nearest and (text .. '; the nearest is "' .. nearest .. '"') or text
+  return nearest and (text .. '; the nearest is "' .. nearest .. '"') or text, nearest
 end
 host.missing = missing
 

@@ -14,10 +14,14 @@ end
 local function defineValue(name, keys, new)
   local class, meta, fields = {}, {}, {}
   for _, key in ipairs(keys) do fields[key] = true end
+  -- So few that naming them all says what was meant where no one name is near.
+  local has = ("; a %s has %s and %s"):format(name, table.concat(keys, ", ", 1, #keys - 1), keys[#keys])
   -- A read could have meant a field or a function, a write only a field. A field itself is refused on the
   -- class table, which has none, and is no slip of the pen.
   local function refuse(key, ...)
-    error(name .. "." .. tostring(key) .. (fields[key] and " does not exist" or host.missing(key, ...)), 3)
+    local text, nearest = " does not exist", nil
+    if not fields[key] then text, nearest = host.missing(key, ...) end
+    error(name .. "." .. tostring(key) .. text .. ((fields[key] or nearest) and "" or has), 3)
   end
   local function refuseRead(_, key) refuse(key, fields, class) end
   local function refuseWrite(_, key) refuse(key, fields) end
