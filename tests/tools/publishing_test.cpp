@@ -378,7 +378,11 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
 TEST_F(Publishing, PackingRefusesScriptsThatTheGameCannotStartFrom) {
   const fs::path sources = site.Folder().parent_path();
   site.Put("lua/Game/broken.lua", "local a = 1\nlocal b = = 2\n");
+  PutFile(sources / "cased/main.lua", "function Main() end");
   const std::pair<fs::path, std::string> cases[] = {
+      {sources / "cased",
+       "holds \"main.lua\" but no Main.lua, which the game starts from: names differ in case, so rename it "
+       "Main.lua"},
       {sources,
        fmt::format("\"{}\" holds no Main.lua, which the game starts from; \"{}\" below it does: give "
                    "that folder as --lua",

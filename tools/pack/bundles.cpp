@@ -142,6 +142,15 @@ void CheckScripts(const fs::path& lua) {
   constexpr std::string_view main = "Main.lua";
   std::vector<std::string> paths = SourceFiles(lua);
   if (std::ranges::find(paths, main) == paths.end()) {
+    // The folder is right, and the game looks for the name as it is written.
+    auto cased =
+        std::ranges::find(paths, ToLower(main), [](const std::string& path) { return ToLower(path); });
+    if (cased != paths.end()) {
+      throw Error(
+          "\"{}\" holds \"{}\" but no {}, which the game starts from: names differ in case, so "
+          "rename it {}",
+          lua.string(), *cased, main, main);
+    }
     // Such as the sources' own folder, given for the scripts'. The nearest one is the likeliest.
     auto depth = [](const std::string& path) { return std::ranges::count(path, '/'); };
     std::optional<std::string> below;
