@@ -16,7 +16,7 @@ Handle<Bundle> OpenOrLog(Open open) {
   try {
     return open();
   } catch (const Error& error) {
-    LogRepeatableError(fmt::format("a bundle is missing or damaged: {}", error.what()));
+    LogRepeatableError(fmt::format("a bundle cannot be opened: {}", error.what()));
     return nullptr;
   }
 }

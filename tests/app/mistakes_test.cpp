@@ -202,7 +202,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                     "\n"),
           Not(HasSubstr("open it first, as in LuaHelper.GetResourceManager():LoadAssetBundle(\"prefabs_"))));
   // A bundle that is there but damaged is reported as such, and not as one that is not there.
-  EXPECT_THAT(output, AllOf(HasSubstr(fmt::format(R"(a bundle is missing or damaged: cannot open "{}": )",
+  EXPECT_THAT(output, AllOf(HasSubstr(fmt::format(R"(a bundle cannot be opened: cannot open "{}": )",
                                                   (app / "StreamingAssets/wreck").string())),
                             HasSubstr("load fail wreck\n"), Not(HasSubstr(R"(bundle "wreck")"))));
 }

@@ -106,7 +106,7 @@ TEST_F(ResourcesTest, AFailingLoadIsWrittenOnceAndThenCounted) {
     EXPECT_EQ(WrittenAndCounted(errors, "load fail " + name), std::pair(1, 119)) << errors;
   }
   EXPECT_EQ(WrittenAndCounted(errors, "load fail arty"), std::pair(1, 0)) << errors;
-  EXPECT_THAT(errors, AllOf(Not(HasSubstr("missing or damaged")),
+  EXPECT_THAT(errors, AllOf(Not(HasSubstr("cannot be opened")),
                             testing::ContainsRegex("load fail artz \\(the same error [0-9]+ more times in "
                                                    "1\\.0 s\\)\n")));
 

@@ -210,8 +210,8 @@ TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSame
   damages[0].second(app / "StreamingAssets/lua");
   Program game(Game());
   EXPECT_EQ(game.Wait(), 1);
-  EXPECT_THAT(game.Output(), AllOf(HasSubstr("a bundle is missing or damaged"),
-                                   HasSubstr("cannot open Main.lua"), Not(HasSubstr("installed again"))));
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr("a bundle cannot be opened"), HasSubstr("cannot open Main.lua"),
+                                   Not(HasSubstr("installed again"))));
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
