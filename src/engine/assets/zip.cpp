@@ -56,20 +56,25 @@ void ZipReader::Open(const std::function<zip_source*(zip_error*)>& makeSource) {
   }
 }
 
-uint64_t ZipReader::Size(size_t index) const {
+namespace {
+
+// What the directory says of an entry, where it says `wanted`, which names `what` in the error.
+zip_stat_t StatOf(zip* archive, size_t index, zip_uint64_t wanted, std::string_view what,
+                  std::string_view name, std::string_view origin) {
   zip_stat_t stat;
-  if (zip_stat_index(archive_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-    throw Error("cannot read the size of \"{}\" in \"{}\": {}", names_[index], origin_,
-                zip_strerror(archive_));
-  return stat.size;
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & wanted))
+    throw Error("cannot read the {} of \"{}\" in \"{}\": {}", what, name, origin, zip_strerror(archive));
+  return stat;
+}
+
+}  // namespace
+
+uint64_t ZipReader::Size(size_t index) const {
+  return StatOf(archive_, index, ZIP_STAT_SIZE, "size", names_[index], origin_).size;
 }
 
 uint32_t ZipReader::Crc(size_t index) const {
-  zip_stat_t stat;
-  if (zip_stat_index(archive_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_CRC))
-    throw Error("cannot read the checksum of \"{}\" in \"{}\": {}", names_[index], origin_,
-                zip_strerror(archive_));
-  return stat.crc;
+  return StatOf(archive_, index, ZIP_STAT_CRC, "checksum", names_[index], origin_).crc;
 }
 
 void ZipReader::Read(size_t index, const std::function<void(ByteView)>& receive) const {
