@@ -180,14 +180,18 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
     PutFile(Util::DataZipPath() / name, zip);
     return Listed{name, "1", module, Md5Hex(zip), std::ssize(zip)};
   };
-  // Two entries that the unzip writes to one file, the later one last.
-  const Listed twice =
-      zipped("twice.lua.zip", {{"./twice.lua", script + " -- and more"}, {"twice.lua", script}});
-  ZipwellHelper::Decompression(Util::DataZipPath() / "twice.lua.zip", data);
-  ASSERT_EQ(ReadFile(data / "twice.lua"), script);
+  // Two entries that the unzip writes to one bundle, the later one last.
+  const Listed twice = zipped("twice.zip", {{"./twice", otherBundle}, {"twice", bundle}});
+  ZipwellHelper::Decompression(Util::DataZipPath() / "twice.zip", data);
+  ASSERT_EQ(ReadFile(data / "twice"), bundle);
   // A zip whose MD5 is not the listed one, such as a download cut short.
   Listed unlisted = zipped("unlisted.zip", {{"unlisted", bundle}});
   unlisted.md5 = Md5Hex("another download");
+  // The listed one, as it was published, with a byte that its entry's checksum refuses.
+  Bytes corruptZip = MakeZip({{"corrupt", bundle}}, Compression::None);
+  corruptZip[corruptZip.find(AppConst::binKey) + bundle.size() / 2] ^= 1;
+  PutFile(Util::DataZipPath() / "corrupt.zip", corruptZip);
+  const Listed corrupt{"corrupt.zip", "1", 0, Md5Hex(corruptZip), std::ssize(corruptZip)};
   struct Case {
     Listed listed;
     // The file named after the package; nothing: there is none.
@@ -219,7 +223,7 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}), "rewritten",
        "up to date"},
       {zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
-      {twice, script, "up to date"},
+      {twice, bundle, "up to date"},
       // Both write the same two files; the later one's stand.
       {zipped("first.zip", {{"shared", bundle}, {"shared.txt", "10 bytes.."}}), std::nullopt, "up to date"},
       {zipped("second.zip", {{"shared", otherBundle}, {"shared.txt", "twenty bytes of text"}}), std::nullopt,
@@ -232,11 +236,16 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {zipped("misbuilt.zip", {{"misbuilt", bundle.substr(0, 20)}}), bundle.substr(0, 20), "up to date"},
       {zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
       {unlisted, bundle.substr(0, 20), "fetched"},
+      {corrupt, std::nullopt, "fetched"},
       // A zip of another edition, as an older application leaves it, says nothing of what is installed.
       {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "up to date"},
       {{"staler.zip", "1", 0, Md5Hex("another edition")}, bundle.substr(0, 20), "fetched"},
+      {{"edition.zip", "1", 0, Md5Hex("another edition")}, bundle, "up to date"},
+      // Carried as listed, its file is in the packaged data, whatever its zip holds.
+      {zipped("carried.zip", {{"carried", bundle}}), std::nullopt, "up to date"},
   };
   for (const char* name : {"stale", "staler"}) zipped(fmt::format("{}.zip", name), {{name, bundle}});
+  zipped("edition.zip", {{"edition", otherBundle}});
   PutFile(data / "shared", otherBundle);
   PutFile(data / "shared.txt", "10 bytes..");
   // What the application carries: an older edition of one of them.
@@ -245,8 +254,9 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
                                                     {"older.zip", "1"},
                                                     {"stale.zip", "1"},
                                                     {"carried.lua.zip", "1"},
-                                                    {"unshipped.zip", "1"}}));
-  for (const char* name : {"packaged", "older", "stale"})
+                                                    {"unshipped.zip", "1"},
+                                                    {"carried.zip", "1"}}));
+  for (const char* name : {"packaged", "older", "stale", "carried"})
     PutAppFile(fs::path("StreamingAssets") / name, bundle);
   PutAppFile("StreamingAssets/carried.lua", script);
 
@@ -258,17 +268,17 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   }
   const Bytes list = ListOf(listed);
   PutFile(data / "version.txt", list);
-  PutFile(data / "version.txt.part~", "what a killed write left");
-  PutFile(Util::DataZipPath() / "gone.zip.part~", "what a killed download left");
   // A write in place would change the other name of the file too, as it would leave a cut list when killed.
   fs::create_hard_link(data / "version.txt", data / "version.before");
 
-  bool done = false;
-  SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
-  ASSERT_TRUE(RunUntil([&] { return done; }));
-  EXPECT_FALSE(FileExists(data / "version.txt.part~"));
-  EXPECT_FALSE(FileExists(Util::DataZipPath() / "gone.zip.part~"));
+  auto checkInstall = [] {
+    bool done = false;
+    SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
+    return RunUntil([&] { return done; });
+  };
+  ASSERT_TRUE(checkInstall());
   EXPECT_EQ(ReadFile(data / "version.before"), list);
+  EXPECT_THAT(TakeErrors(), HasSubstr("corrupt"));
 
   std::string fetched, unzipped, pending;
   for (const Case& each : cases) {
@@ -293,16 +303,18 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
                     HasSubstr("the installed package deleted.zip is not whole and its zip is not in "
                               "Zips, so it is fetched again at the next update check: deleted is missing"),
                     HasSubstr("unlisted.zip is not whole and its zip in Zips is not the listed one"),
+                    HasSubstr("corrupt.zip is not whole and its zip did not unzip"),
                     HasSubstr("the installed package moduled.zip of a module is not whole, so it is "
                               "pending until its module is updated: moduled has 20 bytes")));
-  // The next start finds it whole, and writes nothing.
+  // The next start finds it whole, and writes nothing but removes what killed writes left aside.
   auto written = fs::last_write_time(data / "version.txt");
-  bool again = false;
+  const fs::path asides[] = {data / "version.txt.part~", Util::DataZipPath() / "gone.zip.part~"};
+  for (const fs::path& aside : asides) PutFile(aside, "what a killed write left");
   ForgetLog();
-  SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), again));
-  ASSERT_TRUE(RunUntil([&] { return again; }));
+  ASSERT_TRUE(checkInstall());
   EXPECT_THAT(Log(), Not(HasSubstr("not whole")));
   EXPECT_EQ(fs::last_write_time(data / "version.txt"), written);
+  for (const fs::path& aside : asides) EXPECT_FALSE(FileExists(aside)) << aside;
 
   // What is taken off the list, the comparison fetches, or leaves pending.
   server.Serve("/version.txt", {list});
@@ -320,6 +332,16 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   EXPECT_THAT(Installed(),
               AllOf(HasSubstr("module.zip"), Not(HasSubstr("broken.zip")), Not(HasSubstr("moduled.zip")),
                     HasSubstr("gone.zip"), HasSubstr("deleted.zip"), HasSubstr("Main.lua.zip")));
+
+  // Without update checks, a module's package waits for a start that has them.
+  AppConst::UpdateCheck = false;
+  fs::remove(data / "module");
+  ASSERT_TRUE(checkInstall());
+  EXPECT_THAT(Log(), HasSubstr("the installed package module.zip of a module is not whole, so it is pending "
+                               "until its module is updated, which the next start with UpdateCheck \"true\" "
+                               "allows: module is missing"));
+  // The comparison recorded the corrupt one as fetched, and its zip fails again.
+  EXPECT_THAT(TakeErrors(), HasSubstr("corrupt"));
 }
 
 TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {
