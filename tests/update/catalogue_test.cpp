@@ -346,22 +346,33 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
 
 TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce) {
   // Stored, so that a changed byte fails only the entry's checksum.
-  Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
+  const Bytes bundle = AppConst::binKey + MakeZip({{"map.txt", std::string(1000, 'c')}}, Compression::None);
+  Bytes damaged = bundle;
+  damaged[damaged.size() / 2] ^= 1;
   const Bytes sounds = MakeZip({{"arts", bundle}, {"sounds", bundle}});
   PutFile(Util::DataZipPath() / "sounds.zip", sounds);
-  const Bytes list = ListOf({{"lua.zip", "1"},
-                             {"arts.zip", "1"},
-                             {"sounds.zip", "1", 0, Md5Hex(sounds), std::ssize(sounds)},
-                             {"words.lua.zip", "1"}});
+  // Published damaged.
+  const Bytes misbuilt = MakeZip({{"misbuilt", damaged}});
+  PutFile(Util::DataZipPath() / "misbuilt.zip", misbuilt);
+  std::vector<Listed> installed = {{"lua.zip", "1"},
+                                   {"arts.zip", "1"},
+                                   {"sounds.zip", "1", 0, Md5Hex(sounds), std::ssize(sounds)},
+                                   {"words.lua.zip", "1"},
+                                   {"misbuilt.zip", "1", 0, Md5Hex(misbuilt), std::ssize(misbuilt)}};
+  const Bytes list = ListOf(installed);
   PutFile(data / "version.txt", list);
   // The catalogue holds both lists, as after the start's comparison.
   server.Serve("/version.txt", {list});
   Compare("tag");
+  // The server's list as an earlier start kept it, with a package that that start took off the installed
+  // list.
+  installed.push_back({"offered.zip", "1"});
+  PutFile(data / AppConst::HotresRemoteVersion, ListOf(installed));
   // A write in place would change the other name of the file too, as it would leave a cut list when killed.
   fs::create_hard_link(data / "version.txt", data / "version.before");
-  bundle[bundle.size() / 2] ^= 1;
-  PutFile(data / "arts", bundle);
-  PutFile(data / "stray", bundle);
+  for (const char* name : {"arts", "stray", "misbuilt", "offered"}) PutFile(data / name, damaged);
+  // The application's own, which no install heals.
+  PutAppFile("StreamingAssets/carried", damaged);
   ASSERT_FALSE(BundleFault(data / "arts"));
   // A loose script, which a script may yet try to open as a bundle.
   PutFile(data / "words.lua", "return 'words'");
@@ -383,7 +394,7 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
 #endif
 
   for (int read = 0; read < 2; ++read) {
-    for (const char* name : {"arts", "stray"}) {
+    for (const char* name : {"arts", "stray", "misbuilt", "offered", "carried"}) {
       Handle<Bundle> opened = LoadBundleNamed(name);
       ASSERT_TRUE(opened);
       EXPECT_FALSE(opened->Load<TextAsset>("map"));
@@ -391,11 +402,11 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
     }
     EXPECT_FALSE(LoadFromFile(data / "words.lua"));
   }
-  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1");
+  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1 misbuilt.zip:1");
   EXPECT_EQ(ReadFile(data / "version.before"), list);
   // A module that completes in the same run does not record them again.
   UpdateManager::Instance().Complete(2);
-  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1");
+  EXPECT_EQ(Installed(), "lua.zip:1 words.lua.zip:1 misbuilt.zip:1");
   const std::string log = Log();
   // Once for each file, however often it is read.
   EXPECT_EQ(std::ranges::count(Split(log, "\n"), true,
@@ -404,8 +415,14 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   EXPECT_THAT(log,
               HasSubstr("the installed bundle arts is damaged, so its packages arts.zip and sounds.zip are "
                         "installed again at the next update check: cannot read \"map.txt\""));
-  EXPECT_THAT(log,
-              HasSubstr("the bundle stray in the data folder is damaged, and no installed package holds it"));
+  EXPECT_THAT(
+      log,
+      AllOf(HasSubstr("the bundle stray in the data folder is damaged, and no installed package holds it"),
+            HasSubstr("the bundle misbuilt in the data folder is damaged as its package misbuilt.zip "
+                      "holds it, so installing it again would not mend it: cannot read"),
+            HasSubstr("the bundle offered in the data folder is damaged, and its package offered.zip "
+                      "is not installed, so it is installed at the next update check: cannot read"),
+            Not(HasSubstr("bundle carried"))));
   EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
   ReportRepeatedErrors(true);
   TakeErrors();
