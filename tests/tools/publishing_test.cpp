@@ -349,6 +349,19 @@ TEST_F(Publishing, HeadlessAFailedUpdateEndsWithTheTextOfItsDialog) {
                 AllOf(HasSubstr("the start-up waits for an answer to the dialog \"更新异常，请重试\""),
                       Not(HasSubstr("says shipped"))));
   }
+
+  // Once the scripts run, a dialog is the game's own, which it may leave open.
+  site.Heal();
+  site.Put("lua/Main.lua", R"(function Main()
+      Abonormal.Show('Play again?')
+      Engine.StartRoutine(function()
+        for _ = 1, 10 do Engine.WaitFrame() end
+        print(require 'Game/words')
+        LuaHelper.GetGameManager():QuitGame()
+      end)
+    end)");
+  site.Publish();
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped"), Not(HasSubstr("headless nobody"))));
 }
 
 TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
