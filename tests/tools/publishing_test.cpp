@@ -272,6 +272,8 @@ TEST_F(Publishing, ANewApplicationFetchesNothingThatItCarries) {
   StringMap<std::string> config = site.Config();
   config["Version"] = "1.2.12";
   PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  // The check judges the list that the first start of the new application leaves, not the older one's.
+  fs::remove(user / "StreamingAssets/lua_game");
   EXPECT_THAT(Play(), AllOf(HasSubstr("says mended twice"), Not(HasSubstr("is not whole"))));
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
