@@ -241,11 +241,14 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {{"stale.zip", "1", 0, Md5Hex("another edition")}, std::nullopt, "up to date"},
       {{"staler.zip", "1", 0, Md5Hex("another edition")}, bundle.substr(0, 20), "fetched"},
       {{"edition.zip", "1", 0, Md5Hex("another edition")}, bundle, "up to date"},
+      {{"zeroed.zip", "1"}, bundle, "up to date"},
       // Carried as listed, its file is in the packaged data, whatever its zip holds.
       {zipped("carried.zip", {{"carried", bundle}}), std::nullopt, "up to date"},
   };
   for (const char* name : {"stale", "staler"}) zipped(fmt::format("{}.zip", name), {{name, bundle}});
   zipped("edition.zip", {{"edition", otherBundle}});
+  // At the listed size, as a lost write leaves it.
+  PutFile(Util::DataZipPath() / "zeroed.zip", Bytes(100, '\0'));
   PutFile(data / "shared", otherBundle);
   PutFile(data / "shared.txt", "10 bytes..");
   // What the application carries: an older edition of one of them.
