@@ -309,6 +309,10 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
                     HasSubstr("corrupt.zip is not whole and its zip did not unzip"),
                     HasSubstr("the installed package moduled.zip of a module is not whole, so it is "
                               "pending until its module is updated: moduled has 20 bytes")));
+  // Only what was unzipped again can have failed to unzip.
+  EXPECT_EQ(std::ranges::count_if(Split(Log(), "\n"),
+                                  [](std::string_view line) { return Contains(line, "did not unzip"); }),
+            1);
   // The next start finds it whole, and writes nothing but removes what killed writes left aside.
   auto written = fs::last_write_time(data / "version.txt");
   const fs::path asides[] = {data / "version.txt.part~", Util::DataZipPath() / "gone.zip.part~"};
