@@ -429,7 +429,7 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
                       "holds it, so installing it again would not mend it: cannot read"),
             HasSubstr("the bundle offered in the data folder is damaged, and its package offered.zip "
                       "is not installed, so it is installed at the next update check: cannot read"),
-            Not(HasSubstr("bundle carried"))));
+            Not(HasSubstr("bundle carried")), Not(HasSubstr("words.lua in the data folder"))));
   EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
   ReportRepeatedErrors(true);
   TakeErrors();
