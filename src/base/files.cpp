@@ -109,7 +109,9 @@ void File::FlushToDisk() {
 
 // The name aside is fixed, so what a killed process left there is reused by the next attempt.
 FileReplacement::FileReplacement(fs::path path)
-    : path_(std::move(path)), aside_(path_.string() + ".part~"), file_(aside_, File::Mode::Overwrite) {}
+    : path_(std::move(path)),
+      aside_(path_.string() + std::string(asideSuffix)),
+      file_(aside_, File::Mode::Overwrite) {}
 
 FileReplacement::~FileReplacement() {
   if (!committed_) unlink(aside_.c_str());

@@ -54,6 +54,9 @@ class File {
   int descriptor_;
 };
 
+// Ends the name of the file that a replacement writes beside the one that it replaces, until it commits.
+constexpr std::string_view asideSuffix = ".part~";
+
 // ReplaceFile for content that arrives in pieces. Dropped without Commit, it leaves `path` as it was.
 class FileReplacement {
  public:

@@ -157,7 +157,7 @@ void RemoveAsideFiles(const fs::path& folder) {
   std::error_code unreadable;
   for (const auto& entry : fs::directory_iterator(folder, unreadable)) {
     std::error_code ignored;
-    if (entry.path().string().ends_with(".part~") && entry.is_regular_file(ignored))
+    if (entry.path().string().ends_with(asideSuffix) && entry.is_regular_file(ignored))
       fs::remove(entry, ignored);
   }
 }
