@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "host/util/data_paths.h"
 #include "update/decompress_task.h"
+#include "update/get_update_files_task.h"
 #include "update/update_manager.h"
 
 namespace fenmo {
@@ -77,6 +78,7 @@ Routine ModuleUpdater::DownloadAndVerify(std::shared_ptr<Run> run) {
     DownloadOutcome download = co_await DownloadWithChosenEngine(std::move(engineRun));
     if (!download.succeeded) {
       run->over = true;
+      ForgetCachedList();
       Guarded([&] { OnDownloadFailed(download.failedList); });
       LogInfo("Download failedlist > 0.");
       co_return;
@@ -92,6 +94,7 @@ Routine ModuleUpdater::DownloadAndVerify(std::shared_ptr<Run> run) {
   co_await verification;
   if (!verification.verify) {
     run->over = true;
+    ForgetCachedList();
     Guarded([&] { OnVerifyFailed(verification.failedList); });
     LogInfo("Download verify failed.");
     co_return;

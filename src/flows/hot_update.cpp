@@ -130,13 +130,19 @@ RoutineOf<HotUpdate::Answer> HotUpdate::AskToUseNetwork(int64_t size) const {
 RoutineOf<std::optional<std::string>> HotUpdate::Install(const GetUpdateFilesTask& task) {
   if (!task.updateFiles.empty()) {
     bool downloaded = co_await Download(task.updateFiles);
-    if (!downloaded) co_return "网络不稳定，下载数据包失败，请重试？";
+    if (!downloaded) {
+      ForgetCachedList();
+      co_return "网络不稳定，下载数据包失败，请重试？";
+    }
   }
 
   LoadingStage::UpdateDecompress();
   VerifyCompressFilesTask verification(task);
   co_await verification;
-  if (!verification.verify) co_return "验证数据失败，请重新下载";
+  if (!verification.verify) {
+    ForgetCachedList();
+    co_return "验证数据失败，请重新下载";
+  }
 
   LoadingStage::DetachFromBundles();
   UnloadBundles();

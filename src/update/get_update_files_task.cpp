@@ -48,6 +48,12 @@ std::string UncachedUrl(std::string_view baseUrl, std::string_view fileName) {
   return fmt::format("{0}/{1}?t={2}", baseUrl, fileName, LocalTicks());
 }
 
+void ForgetCachedList() {
+  std::error_code failure;
+  if (fs::remove(Util::DataPath() / AppConst::HotresVersionNum, failure))
+    LogInfo("the server's file list is fetched again at the next comparison, since its packages failed");
+}
+
 Routine GetUpdateFilesTask::DoTask() {
   LogTime("start version 1, {0}");
   try {

@@ -9,6 +9,11 @@ namespace fenmo {
 // The URL of a file on the hot-resource server, with a query that no cache has seen.
 std::string UncachedUrl(std::string_view baseUrl, std::string_view fileName);
 
+// Makes the next comparison fetch the server's list even when its tag is the one last fetched. For when
+// packages of that list fail: the cached copy may be of another edition that was published under the same
+// tag, and would fail the same way at every retry and start.
+void ForgetCachedList();
+
 // Compares the server's file list with the installed one, and so decides what an update has to do. It
 // hands both lists and the pending module packages to the catalogue.
 class GetUpdateFilesTask final : public BaseEnumerator {

@@ -159,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(NamesOf(Fault()).NameOf(static_cast<int>(each.param.fault)));
     });
 
+TEST_F(BootUpdate, ARetryAfterTheCachedListsPackagesFailFetchesTheListAgain) {
+  Boot();
+  EXPECT_EQ(Edition(), "2");
+  // The application's own list under the site's tag: its ranges are not those of the site's combined file.
+  WriteFile(DataFolder() / "version_remote.txt", ReadFile(platform.StreamingAssetsPath() / "version.txt"));
+  Check();
+  EXPECT_EQ(DialogTexts(), fmt::format("提示 | {} | 取消 | 确定", downloadFailed));
+  EXPECT_THAT(TakeErrors(), HasSubstr("9: md5 check failed"));
+  Press("confirm");
+  EXPECT_EQ(Outcome(), "false, true");
+  EXPECT_EQ(ReadFile(DataFolder() / "version_remote.txt"), ReadFile(site.Folder() / "version.txt"));
+  EXPECT_EQ(Edition(), "2");
+}
+
 TEST_F(BootUpdate, EachLaterStageHasItsOwnDialogAndCancelQuits) {
   const fs::path package = platform.persistentDataPath / "Zips/lua.zip";
   CreateFolder(package / "in the way");

@@ -81,6 +81,41 @@ TEST_F(Publishing, PlayersFetchFromNginxOnlyWhatHasChanged) {
   EXPECT_EQ(newRequests(), "/version_num.txt - 200\n/version.txt - 200\n" + rangeOf("lua_game.zip"));
 }
 
+TEST_F(Publishing, ACachedListOfAnotherEditionUnderTheCurrentTagIsFetchedAgainOnceItsPackagesFail) {
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says shipped"));
+  const Bytes earlier = ReadFile(site.Folder() / "version.txt");
+  Say("mended");
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says mended"));
+  size_t seen = 0;
+  auto listsFetched = [&] {
+    std::vector<ServedRequest> requests = site.server.Requests();
+    auto fetched =
+        std::count_if(requests.begin() + std::exchange(seen, requests.size()), requests.end(),
+                      [](const ServedRequest& request) { return request.path.ends_with("/version.txt"); });
+    return fetched;
+  };
+  listsFetched();
+
+  // The earlier edition's list under the current tag names ranges that the combined file no longer holds.
+  WriteFile(user / "StreamingAssets/version_remote.txt", earlier);
+  Program failed(Game());
+  EXPECT_EQ(failed.Wait(), 1);
+  EXPECT_THAT(failed.Output(), AllOf(HasSubstr("9: md5 check failed"),
+                                     HasSubstr("the start-up waits for an answer to the dialog \"网络不稳定"),
+                                     Not(HasSubstr("says"))));
+  EXPECT_EQ(listsFetched(), 0);
+  site.TakeFetched();
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says mended"), Not(HasSubstr("error: "))));
+  EXPECT_EQ(listsFetched(), 1);
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  // While things work, an unchanged tag fetches no list again.
+  EXPECT_THAT(Play(), HasSubstr("says mended"));
+  EXPECT_EQ(listsFetched(), 0);
+}
+
 TEST_F(Publishing, AKillOrAQuitAtAnyStageLeavesWholeFilesAndTheNextStartFinishes) {
   auto publish = [&](unsigned edition) {
     for (unsigned i = 0; i < 12; ++i)
