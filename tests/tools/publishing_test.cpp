@@ -425,10 +425,42 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
     EXPECT_EQ(Pack({"--site", published, "--module", rule}), 1) << rule;
 }
 
+TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {
+  site.Put("assets/Arts/map.txt", "sea");
+  site.Put("assets/Arts/Fish/shark.txt", "fin");
+  const std::string all =
+      "the bundles are \"arts\", \"arts_boot\", \"arts_fish\", \"prefabs_loading_loadingpanel\" and "
+      "\"prefabs_update_abnormalpanel\"; a folder's bundle is named "
+      "after its path, as \"Arts/Fish\" is \"arts_fish\"";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--out", app / "StreamingAssets", "--ship", "artz*"}, "no bundle matches \"artz*\": " + all},
+      {{"--site", folder / "site", "--module", "1=nomatch*"}, "no bundle matches \"nomatch*\": " + all},
+  };
+  for (const auto& [options, error] : cases) {
+    std::vector<std::string> command = {BuiltProgram("fenmo-pack"), "--assets",
+                                        site.Folder().parent_path() / "assets"};
+    command.insert(command.end(), options.begin(), options.end());
+    Program packer(command);
+    EXPECT_EQ(packer.Wait(), 1);
+    EXPECT_THAT(packer.Output(), AllOf(HasSubstr(error), Not(HasSubstr("Reef"))));
+  }
+
+  // Among many, the nearest are named.
+  for (int i = 0; i < 4; ++i) site.Put(fmt::format("assets/Sea/Deep{}/a.txt", i), "");
+  Program packer({BuiltProgram("fenmo-pack"), "--assets", site.Folder().parent_path() / "assets", "--out",
+                  app / "StreamingAssets", "--ship", "artz*"});
+  EXPECT_EQ(packer.Wait(), 1);
+  EXPECT_THAT(packer.Output(),
+              HasSubstr("no bundle matches \"artz*\": the nearest are \"arts\", \"arts_boot\" "
+                        "and \"arts_fish\"; a folder's"));
+}
+
 TEST_F(Publishing, PackingRefusesScriptsThatTheGameCannotStartFrom) {
   const fs::path sources = site.Folder().parent_path();
   site.Put("lua/Game/broken.lua", "local a = 1\nlocal b = = 2\n");
   PutFile(sources / "cased/main.lua", "function Main() end");
+  // Candidates below the sources' folder: the nearest is named, though a deeper one comes first.
+  PutFile(sources / "archive/2023/Main.lua", "function Main() end");
   const std::pair<fs::path, std::string> cases[] = {
       {sources / "cased",
        "holds \"main.lua\" but no Main.lua, which the game starts from: names differ in case, so rename it "

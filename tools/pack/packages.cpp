@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/json.h"
 #include "base/numbers.h"
+#include "base/strings.h"
 #include "crypto/digest.h"
 #include "engine/assets/zip.h"
 #include "host/app_const.h"
@@ -18,9 +20,34 @@ bool Matches(const std::string& pattern, const Package& package) {
   return fnmatch(pattern.c_str(), package.bundle.c_str(), 0) == 0;
 }
 
+// What a pattern that matches nothing was probably meant for: every bundle when they are few, else those
+// whose beginnings are nearest to the pattern's fixed beginning. The manifest is no choice of a pattern.
+std::string BundlesNear(const std::string& pattern, const Packages& packages) {
+  constexpr size_t few = 8;
+  std::vector<std::string> names;
+  for (const Package& package : packages) {
+    if (package.bundle != AppConst::AssetDir) names.push_back(package.bundle);
+  }
+  std::string_view stem = std::string_view(pattern).substr(0, pattern.find_first_of("*?["));
+  auto distance = [stem](std::string_view name) { return EditDistance(stem, name.substr(0, stem.size())); };
+  const bool all = names.size() <= few;
+  if (!all) {
+    std::ranges::stable_sort(names, {}, distance);
+    const size_t nearest = distance(names.front());
+    std::erase_if(names, [&](const std::string& name) { return distance(name) > nearest; });
+    names.resize(std::min(names.size(), few));
+  }
+  for (std::string& name : names) name = QuoteJson(name);
+  const char* which = all                 ? "the bundles are"
+                      : names.size() == 1 ? "the nearest bundle is"
+                                          : "the nearest are";
+  return fmt::format("{} {}; a folder's bundle is named after its path, as \"Arts/Fish\" is \"arts_fish\"",
+                     which, Listed(names));
+}
+
 void RequireMatch(const std::string& pattern, const Packages& packages) {
   if (std::ranges::none_of(packages, std::bind_front(Matches, pattern))) {
-    throw Error("no bundle matches \"{}\": the bundle of \"Arts/Reef\" is named \"arts_reef\"", pattern);
+    throw Error("no bundle matches \"{}\": {}", pattern, BundlesNear(pattern, packages));
   }
 }
 
