@@ -61,8 +61,8 @@ Routine GetUpdateFilesTask::DoTask() {
     if (!remote) remote = co_await FetchList();
     Compare(remote);
   } catch (const std::exception& failure) {
-    error = failure.what();
-    LOG::Error("GetUpdateFilesTask = {0}", *error);
+    if (!error) error = failure.what();
+    LOG::Error("GetUpdateFilesTask = {0}", failure.what());
   }
   if (OnCompelete) OnCompelete(error);
 }
@@ -85,7 +85,11 @@ RoutineOf<std::shared_ptr<FileList>> GetUpdateFilesTask::FetchList() {
   WebRequest request(UncachedUrl(url, AppConst::HotresVersion));
   request.timeout = timeOut;
   co_await request;
-  if (request.Failed()) throw Error(request.ErrorText());
+  if (request.Failed()) {
+    // The completion gets the request's own text; the log also says where the list was looked for.
+    error = request.ErrorText();
+    throw Error("{}, url = {}/{}", *error, url, AppConst::HotresVersion);
+  }
   version = request.TakeBody();
   LogTime("start version 4, {0}");
 

@@ -423,6 +423,23 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
   }
   for (const char* rule : {"2=lua*", "2=nothing", "arts_reef"})
     EXPECT_EQ(Pack({"--site", published, "--module", rule}), 1) << rule;
+
+  // A later edition into the same folder leaves only the zips that its list names, and what is not a zip.
+  PutFile(published / "index.html", "studio");
+  fs::remove_all(site.Folder().parent_path() / "assets/Arts/Reef");
+  const fs::path sources = site.Folder().parent_path();
+  Program packer({BuiltProgram("fenmo-pack"), "--lua", sources / "lua", "--assets", sources / "assets",
+                  "--site", published});
+  EXPECT_EQ(packer.Wait(), 0);
+  EXPECT_THAT(packer.Output(), HasSubstr(fmt::format("6 packages in {}\nremoved arts_reef.zip that the new "
+                                                     "list does not name\n",
+                                                     published.string())));
+  std::vector<std::string> zips;
+  for (const std::string& name : ListFiles(published))
+    if (name.ends_with(".zip")) zips.push_back(name);
+  EXPECT_EQ(zips.size(), DecodeFileList(ReadFile(published / "version.txt")).size());
+  EXPECT_FALSE(FileExists(published / "arts_reef.zip"));
+  EXPECT_TRUE(FileExists(published / "index.html"));
 }
 
 TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {

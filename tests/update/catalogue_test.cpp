@@ -473,9 +473,17 @@ TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
     server.Serve("/version.txt", reply);
     for (int start = 0; start < 2; ++start) {
       size_t before = server.Requests().size();
-      EXPECT_TRUE(Compare("2")->error);
+      std::optional<std::string> error = Compare("2")->error;
+      EXPECT_TRUE(error);
       EXPECT_EQ(server.Requests().size(), before + 1);
-      EXPECT_THAT(TakeErrors(), HasSubstr("GetUpdateFilesTask = "));
+      std::string logged = TakeErrors();
+      EXPECT_THAT(logged, HasSubstr("GetUpdateFilesTask = "));
+      // The completion gets the request's text, and the log also names the address.
+      if (reply.status == 500) {
+        EXPECT_EQ(error, "HTTP status 500");
+        EXPECT_THAT(logged,
+                    HasSubstr("GetUpdateFilesTask = HTTP status 500, url = " + server.Url("/version.txt")));
+      }
       EXPECT_EQ(ReadFile(data / "version_remote.txt") + ReadFile(data / "version_num.txt"), list + "1\n");
       EXPECT_EQ(ReadFile(data / "version.txt"), installed);
     }

@@ -22,8 +22,9 @@ void Pack(const Options& options) {
   if (options.sources.lua) CheckScripts(*options.sources.lua);
   Packages packages = MakePackages(BuildBundles(options.sources), rules);
   if (options.site) {
-    WriteSite(packages, *options.site);
+    std::vector<std::string> removed = WriteSite(packages, *options.site);
     fmt::print("{} packages in {}\n", packages.size(), options.site->string());
+    if (!removed.empty()) fmt::print("removed {} that the new list does not name\n", Listed(removed));
   }
   if (options.packaged) {
     WritePackagedData(std::move(packages), *options.packaged, options.shipped);

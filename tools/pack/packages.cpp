@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <set>
 
 #include "base/error.h"
 #include "base/json.h"
@@ -103,16 +104,27 @@ Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleR
   return packages;
 }
 
-void WriteSite(const Packages& packages, const fs::path& folder) {
+std::vector<std::string> WriteSite(const Packages& packages, const fs::path& folder) {
   Bytes list = FileListOf(packages);
   CreateFolder(folder);
   FileReplacement combined(folder / AppConst::BundleDataName);
+  std::set<std::string> listed;
   for (const Package& package : packages) {
     ReplaceFile(folder / FileNameOf(package), package.archive);
     combined.Write(package.archive);
+    listed.insert(FileNameOf(package));
   }
   combined.Commit();
   WriteListAndTag(list, folder);
+
+  // Only after the tag: a player who fetched the list before it may still ask for them.
+  std::vector<std::string> removed;
+  for (const std::string& name : ListFiles(folder)) {
+    if (fs::path(name).extension() != ".zip" || listed.contains(name)) continue;
+    fs::remove(folder / name);
+    removed.push_back(name);
+  }
+  return removed;
 }
 
 void WritePackagedData(Packages packages, const fs::path& folder, const std::vector<std::string>& only) {

@@ -29,8 +29,9 @@ using Packages = std::vector<Package>;
 // Raises an Error for a rule that matches nothing, or that would take a bundle which start-up needs.
 Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleRule>& rules = {});
 
-// The packages, the combined resource file, the file list and its tag, for any static server.
-void WriteSite(const Packages& packages, const fs::path& folder);
+// The packages, the combined resource file, the file list and its tag, for any static server. Removes the
+// zips of an earlier edition that the new list does not name, and returns their names.
+std::vector<std::string> WriteSite(const Packages& packages, const fs::path& folder);
 
 // The base bundles, "init.txt", the file list and its tag, for an application's "StreamingAssets". With
 // `only`, the application carries just the manifest and the bundles that match one of these patterns, and
