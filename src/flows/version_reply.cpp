@@ -108,8 +108,17 @@ VersionOffer ReadVersionOffer(const VersionElement& element) {
   VersionOffer offer;
   if (Required(element, "version") == AppConst::AppVersion() || TakesAnyVersion()) {
     offer.hotresUrl = ChooseHotresUrl(element);
-  } else {
+    return offer;
+  }
+  try {
     offer.newApplication = ReadNewApplication(element);
+  } catch (const Error&) {
+    // Most often the service was given the version without its flag.
+    LogError(
+        "the version reply has no entry for this application's version \"{}\" (Version \"_\" VersionFlag of "
+        "config.txt): it names \"{}\", and offers no complete new application",
+        AppConst::AppVersion(), Required(element, "version"));
+    throw;
   }
   return offer;
 }

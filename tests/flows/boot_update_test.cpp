@@ -254,8 +254,12 @@ TEST_F(BootUpdate, EveryUnreadableVersionReplyAsksForARetry) {
       {R"({"error_code": "7", "version": []})", "code 7"},
       {R"({"error_code": 0, "version": []})", "the array is empty"},
       {R"({"error_code": 0, "version": [{"version": "1.2.11.260625_TEST", "url": "plain"}]})", ""},
-      {R"({"error_code": 0, "version": [{"version": "2", "size": "large"}]})",
-       "\"size\" must be an integer"}};
+      {R"({"error_code": 0, "version": [{"version": "2", "size": "large"}]})", "\"size\" must be an integer"},
+      // The version without its flag.
+      {R"({"error_code": 0, "version": [{"version": "1.2.11.260625", "url": "plain"}]})",
+       "the version reply has no entry for this application's version \"1.2.11.260625_TEST\" (Version \"_\" "
+       "VersionFlag of config.txt): it names \"1.2.11.260625\", and offers no complete new application\njson "
+       "parse error the version reply has no \"size\""}};
   BeginHost();
   for (auto [reply, cause] : cases) {
     site.server.Serve("/version", {reply});
