@@ -25,6 +25,8 @@ constexpr const char* configuration = R"(
     server {{
       listen 127.0.0.1:{};
       root "{}";
+      # A service's reply may be a file: a POST to it gets the file, as a GET does.
+      error_page 405 =200 $uri;
     }}
   }})";
 

@@ -500,6 +500,23 @@ TEST_F(Publishing, PackingRefusesScriptsThatTheGameCannotStartFrom) {
   }
 }
 
+TEST_F(Publishing, APlainStaticServerUpdatesAPlayerWithTheRepliesThatThePackerWrites) {
+  const fs::path served = folder / "served";
+  Nginx nginx(served);
+  StringMap<std::string> config = site.Config();
+  config["UpdateUrl"] = nginx.Url() + "/reply.json";
+  config["CheckStopServerUrl"] = nginx.Url() + "/notice.json";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  PutFile(served / "notice.json", R"({"error_code": 1, "stop_notify": []})");
+  ASSERT_EQ(Pack({"--out", app / "StreamingAssets"}), 0);
+  Say("from nginx");
+  ASSERT_EQ(Pack({"--site", served / "hotres", "--reply", served / "reply.json", "--site-url",
+                  nginx.Url() + "/hotres", "--app-version", "1.2.11.260625_TEST"}),
+            0);
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says from nginx"), Not(HasSubstr("error: "))));
+  EXPECT_THAT(nginx.AccessLog(), HasSubstr("/hotres/res_bundle_data.dat bytes="));
+}
+
 TEST_F(Publishing, TheDevelopmentServerUpdatesAPlayerOverHttps) {
   ASSERT_EQ(Pack({"--out", app / "StreamingAssets"}), 0);
   Say("served");

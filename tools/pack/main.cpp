@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "base/json.h"
+#include "crypto/des_encrypt.h"
 #include "pack/bundles.h"
 #include "pack/packages.h"
 
@@ -13,9 +15,23 @@ struct Options {
   std::optional<fs::path> site;
   std::vector<std::string> modules;
   std::vector<std::string> shipped;
+  std::optional<fs::path> reply;
+  std::string siteUrl;
+  std::string appVersion;
 };
 
+// What the version service answers an application of that version, so that it updates from the site.
+void WriteVersionReply(const Options& options) {
+  std::string reply =
+      fmt::format(R"({{"error_code": 0, "version": [{{"version": {}, "url": {}}}]}})",
+                  QuoteJson(options.appVersion), QuoteJson(DESEncrypt::encrypt(options.siteUrl)));
+  ReplaceFile(*options.reply, reply + "\n");
+  fmt::print("version reply for {} in {}\n", options.appVersion, options.reply->string());
+}
+
 void Pack(const Options& options) {
+  if (options.reply) WriteVersionReply(options);
+  if (!options.site && !options.packaged) return;
   std::vector<ModuleRule> rules;
   rules.reserve(options.modules.size());
   for (const std::string& rule : options.modules) rules.push_back(ModuleRule::Parse(rule));
@@ -48,6 +64,17 @@ int main(int argc, char** argv) {
   CLI::Option* out = outputs->add_option("--out", options.packaged,
                                          "The application's data, such as APP_DIR/StreamingAssets");
   outputs->add_option("--site", options.site, "The folder that the update server serves");
+  CLI::Option* reply =
+      outputs->add_option("--reply", options.reply,
+                          "Where to write the version service's reply that points players at --site-url");
+  CLI::Option* siteUrl = app.add_option("--site-url", options.siteUrl,
+                                        "The address of the site, such as https://cdn.example.com/hotres")
+                             ->needs(reply);
+  CLI::Option* appVersion =
+      app.add_option("--app-version", options.appVersion,
+                     "The application's version for --reply: config.txt's Version, \"_\" and VersionFlag")
+          ->needs(reply);
+  reply->needs(siteUrl)->needs(appVersion);
   app.add_option("--ship", options.shipped, "PATTERN: the application carries only the matching bundles")
       ->needs(out);
   try {
