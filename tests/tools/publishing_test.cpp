@@ -441,6 +441,22 @@ TEST_F(Publishing, ALooseScriptOrDataFileThatIsDamagedOrBlockedIsInstalledAgain)
   }
 }
 
+TEST_F(Publishing, InBundleModeAScriptThatDoesNotCompileIsNoDamageToALooseOne) {
+  site.Put("lua/Main.lua", "function Main() print('says' end");
+  // Published beside the bundles, and then changed at its size.
+  site.looseFiles["Main.lua"] = "function Main() end";
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  Program first(Game());
+  EXPECT_EQ(first.Wait(), 1);
+  WriteFile(user / "StreamingAssets/Main.lua", "function Mine() end");
+  site.TakeFetched();
+  Program game(Game());
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr("Main.lua:1:"), Not(HasSubstr("damaged"))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
 TEST_F(Publishing, HeadlessAFailedUpdateEndsWithTheTextOfItsDialog) {
   site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
   site.Publish();
