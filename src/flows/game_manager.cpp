@@ -36,6 +36,12 @@ std::optional<StopNotice> NoticeIn(const WebRequest& request) {
   return std::nullopt;
 }
 
+// A loose script may be damaged at its published size, which the start's check does not read; in bundle
+// mode a bundle checks its own data as it is read.
+void ForgetDamagedLooseScripts(const std::string& cause) {
+  if (!AppConst::LuaBundleMode) ForgetDamagedScripts(cause);
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -121,8 +127,10 @@ void GameManager::OnInitialize() {
     RequireManager<LuaManager>().InitStart();
     initialize = true;
   } catch (const LuaManager::NoMain& error) {
+    ForgetDamagedLooseScripts(error.what());
     AbandonStartUp(error);
   } catch (const std::exception& error) {
+    ForgetDamagedLooseScripts(error.what());
     // Such as a script that is looked for in the wrong place.
     if (AppMain::configError.empty()) return AbandonStartUp(error);
     AbandonStartUp(error, "this may follow from the error in config.txt above: mend that first",

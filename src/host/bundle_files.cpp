@@ -6,6 +6,7 @@
 #include "engine/assets/zip.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "host/lua_const.h"
 #include "host/util/data_paths.h"
 
 namespace fenmo {
@@ -41,13 +42,20 @@ std::optional<std::string> BundleFault(const fs::path& filePath) {
   }
 }
 
-bool IsBundleFile(const fs::path& file) {
-  if (!file.has_extension()) return true;
-  try {
-    return File(file, File::Mode::Read).Read(buffKey.size()) == buffKey;
-  } catch (const Error&) {
-    return false;
+InstalledKind KindOf(const fs::path& file, std::optional<ByteView> publishedStart) {
+  bool isBundle = false;
+  if (publishedStart) {
+    isBundle = publishedStart->starts_with(buffKey);
+  } else if (!file.has_extension()) {
+    isBundle = true;
+  } else {
+    try {
+      isBundle = File(file, File::Mode::Read).Read(buffKey.size()) == buffKey;
+    } catch (const Error&) {
+    }
   }
+  if (isBundle) return InstalledKind::Bundle;
+  return file.extension() == LuaConst::extension ? InstalledKind::Script : InstalledKind::Data;
 }
 
 Handle<Bundle> LoadAndDecode(const fs::path& resFile) {

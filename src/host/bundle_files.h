@@ -22,9 +22,14 @@ Handle<Bundle> LoadAndDecode(const fs::path& resFile);
 // archive's directory, so a damaged asset inside a whole archive passes.
 std::optional<std::string> BundleFault(const fs::path& filePath);
 
-// Whether the file is one of the bundles: its name has no extension, as bundles are named, or it begins
-// with the header. A loose script or asset is neither.
-bool IsBundleFile(const fs::path& file);
+// What a file that a package installs in the data folder is. A bundle and a script are the application's
+// code, as their packages give them; any other file is data, which a game may rewrite.
+enum class InstalledKind { Bundle, Script, Data };
+
+// A bundle begins with the header, and a script is named as the loader looks for scripts. Where the first
+// bytes that its package gives the file are known, they decide, since damage may have changed the file's
+// own; otherwise the file decides, and a name without an extension, as bundles are named, makes a bundle.
+InstalledKind KindOf(const fs::path& file, std::optional<ByteView> publishedStart = std::nullopt);
 
 // From the data folder, or else from the package. A failure is logged and gives nothing.
 Handle<Bundle> LoadBundleNamed(std::string_view name);

@@ -8,6 +8,8 @@ namespace fenmo {
 // The Lua folder settings.
 struct LuaConst {
   static constexpr const char* osDir = "Android";
+  // What names a script, in a folder and in a Lua bundle.
+  static constexpr std::string_view extension = ".lua";
 
   static fs::path luaDir() { return AppConst::FrameworkRoot() / "Lua"; }
   // For Lua files that are not the game's own.

@@ -4,14 +4,13 @@
 
 #include "engine/core/log.h"
 #include "host/bundle_files.h"
+#include "host/lua_const.h"
 
 namespace fenmo {
 namespace {
 
-constexpr std::string_view extension = ".lua";
-
 std::string WithExtension(std::string name) {
-  return name.ends_with(extension) ? name : name.append(extension);
+  return name.ends_with(LuaConst::extension) ? name : name.append(LuaConst::extension);
 }
 
 void UnloadWithAssets(const Handle<Bundle>& bundle) {

@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "host/app_const.h"
 #include "host/bundle_files.h"
+#include "host/lua_const.h"
 #include "host/util/data_paths.h"
 #include "update/decompress_task.h"
 #include "update/file_list_format.h"
@@ -42,9 +43,19 @@ std::map<fs::path, size_t> EntriesOf(const ZipReader& archive, const fs::path& f
   return files;
 }
 
-// By its header, so that a loose file is never judged as a bundle.
-bool IsBundleEntry(const ZipReader& zip, size_t index) {
-  return zip.Prefix(index, buffKey.size()) == buffKey;
+// By the entry's header, so that a loose file is never judged as a bundle.
+InstalledKind KindOfEntry(const fs::path& file, const ZipReader& zip, size_t index) {
+  return KindOf(file, zip.Prefix(index, buffKey.size()));
+}
+
+// Why a file cannot be opened for reading, which costs no read of its data.
+std::optional<std::string> UnreadableFault(const fs::path& file) {
+  try {
+    File opened(file, File::Mode::Read);
+    return std::nullopt;
+  } catch (const Error& error) {
+    return error.what();
+  }
 }
 
 std::shared_ptr<FileList> ListIn(const fs::path& file) {
@@ -58,7 +69,7 @@ std::shared_ptr<FileList> ListIn(const fs::path& file) {
 // A file that a package unpacked into the data folder.
 struct Unpacked {
   fs::path file;
-  bool isBundle = false;
+  InstalledKind kind = InstalledKind::Data;
   // The entry's, where the zip is kept.
   std::optional<uint64_t> size;
   std::optional<uint32_t> crc;
@@ -79,50 +90,68 @@ PackageFiles FilesOf(const std::shared_ptr<FileEntity>& package, const FileList&
   if (std::optional<ZipReader> zip = ZipOf(*package)) {
     found.hasZip = true;
     for (const auto& [file, index] : EntriesOf(*zip, package->savePath))
-      found.files.push_back({file, IsBundleEntry(*zip, index), zip->Size(index), zip->Crc(index)});
+      found.files.push_back({file, KindOfEntry(file, *zip, index), zip->Size(index), zip->Crc(index)});
   } else if (std::optional<fs::path> file = UnpackedFileOf(*package)) {
-    found.files.push_back({*file, IsBundleFile(*file)});
+    found.files.push_back({*file, KindOf(*file)});
   }
   return found;
 }
 
 // Judges each file once, however many packages unpacked it: a later package may have replaced an earlier
-// one's, so a bundle is whole at the size that any of them gives it.
+// one's, so a bundle or a script is whole at the size that any of them gives it.
 class Judge {
  public:
   explicit Judge(const std::vector<PackageFiles>& all) {
     for (const PackageFiles& each : all) {
       for (const Unpacked& unpacked : each.files) {
-        if (!unpacked.isBundle || !unpacked.size) continue;
+        if (unpacked.kind == InstalledKind::Data || !unpacked.size) continue;
         sizes_[unpacked.file].insert(*unpacked.size);
         crcs_[unpacked.file].insert(*unpacked.crc);
       }
     }
   }
 
-  std::optional<std::string> FaultOf(const PackageFiles& each) {
+  std::optional<Unwhole> FaultOf(const PackageFiles& each) {
     for (const Unpacked& unpacked : each.files) {
-      std::error_code missing;
-      uintmax_t size = fs::file_size(unpacked.file, missing);
-      if (missing) {
+      const std::string name = unpacked.file.filename().string();
+      std::error_code unknown;
+      fs::file_status status = fs::status(unpacked.file, unknown);
+      if (!fs::exists(status)) {
         const fs::path carried = Platform().StreamingAssetsPath() / unpacked.file.filename();
         // Only a bundle is read from the package in its place: scripts and other files of an update are
         // read from the data folder alone.
-        if (each.isPackaged && unpacked.isBundle && FileExists(carried)) continue;
+        if (each.isPackaged && unpacked.kind == InstalledKind::Bundle && FileExists(carried)) continue;
         // Listed as the application came, without carrying it, as a module's package is until installed.
         if (each.isPackaged && !each.hasZip && !each.package->IsBase()) return std::nullopt;
-        return fmt::format("{} is missing", unpacked.file.filename().string());
+        return Unwhole{each.package, fmt::format("{} is missing", name)};
       }
-      // A loose file is whole while it is there: a game may have written it since.
-      if (!unpacked.isBundle) continue;
+      if (fs::is_directory(status)) {
+        // An empty one loses nothing when the unzip replaces it; one that holds files may be a player's.
+        if (fs::is_empty(unpacked.file, unknown)) {
+          return Unwhole{each.package, fmt::format("an empty folder stands where {} goes", name)};
+        }
+        return Unwhole{each.package, unpacked.file.string(), true};
+      }
+      if (unpacked.kind == InstalledKind::Data) {
+        // Whole while it can be read: a game may have written it since.
+        if (std::optional<std::string> fault = UnreadableFault(unpacked.file))
+          return Unwhole{each.package, *fault};
+        continue;
+      }
+      uintmax_t size = fs::file_size(unpacked.file, unknown);
       if (unpacked.size && !sizes_[unpacked.file].contains(size)) {
-        return fmt::format("{} has {} bytes where its package has {}", unpacked.file.filename().string(),
-                           size, *unpacked.size);
+        return Unwhole{each.package,
+                       fmt::format("{} has {} bytes where its package has {}", name, size, *unpacked.size)};
+      }
+      if (unpacked.kind == InstalledKind::Script) {
+        if (std::optional<std::string> fault = UnreadableFault(unpacked.file))
+          return Unwhole{each.package, *fault};
+        continue;
       }
       auto judged = faults_.find(unpacked.file);
       if (judged == faults_.end())
         judged = faults_.emplace(unpacked.file, BundleFaultOf(unpacked.file)).first;
-      if (judged->second) return judged->second;
+      if (judged->second) return Unwhole{each.package, *judged->second};
     }
     return std::nullopt;
   }
@@ -191,23 +220,68 @@ std::string WhyNotFromZip(const FileEntity& package) {
   return FileExists(package.filePath) ? "its zip in Zips is not the listed one" : "its zip is not in Zips";
 }
 
+// What the kept zips of a list give the files that are asked about: for each package in the list's order,
+// each such file's entry, or nothing for a package without its zip. Each zip is opened once, however many
+// files are asked about.
+struct KeptEntry {
+  uint32_t crc = 0;
+  Bytes start;
+};
+using KeptEntries =
+    std::vector<std::pair<std::shared_ptr<FileEntity>, std::optional<std::map<fs::path, KeptEntry>>>>;
+
+template <class Wanted>
+KeptEntries KeptEntriesOf(const FileList& list, Wanted wanted) {
+  KeptEntries kept;
+  for (const auto& package : list.Values()) {
+    auto& [owner, entries] = kept.emplace_back(package, std::nullopt);
+    std::optional<ZipReader> zip = ZipOf(*package);
+    if (!zip) continue;
+    entries.emplace();
+    for (const auto& [file, index] : EntriesOf(*zip, package->savePath)) {
+      if (wanted(file))
+        entries->emplace(file, KeptEntry{zip->Crc(index), zip->Prefix(index, buffKey.size())});
+    }
+  }
+  return kept;
+}
+
+KeptEntries KeptEntriesOf(const FileList& list, const fs::path& file) {
+  return KeptEntriesOf(list, [&](const fs::path& each) { return each == file; });
+}
+
+// As the first package to give it the file has it.
+InstalledKind KindIn(const KeptEntries& kept, const fs::path& file) {
+  for (const auto& [package, entries] : kept) {
+    if (!entries) continue;
+    if (auto entry = entries->find(file); entry != entries->end()) return KindOf(file, entry->second.start);
+  }
+  return KindOf(file);
+}
+
 // What a package holds of the file: its kept zip gives it another checksum, or the same.
 struct Owners {
   std::vector<std::string> damaged;
   std::vector<std::string> faithful;
 };
 
-Owners OwnersOf(const FileList& list, const fs::path& file, bool isBundle) {
+Owners OwnersOf(const KeptEntries& kept, const fs::path& file, InstalledKind kind) {
   Owners owners;
-  std::optional<uint32_t> crc;
-  for (const auto& package : list.Values()) {
-    if (std::optional<ZipReader> zip = ZipOf(*package)) {
-      std::map<fs::path, size_t> entries = EntriesOf(*zip, package->savePath);
-      auto entry = entries.find(file);
-      if (entry == entries.end()) continue;
-      if (!crc) crc = CrcOfFile(file);
-      (zip->Crc(entry->second) == *crc ? owners.faithful : owners.damaged).push_back(package->fileName);
-    } else if (isBundle && UnpackedFileOf(*package) == file) {
+  // Nothing where the file cannot be read, which no entry then matches.
+  std::optional<std::optional<uint32_t>> crc;
+  for (const auto& [package, entries] : kept) {
+    if (entries) {
+      auto entry = entries->find(file);
+      if (entry == entries->end()) continue;
+      if (!crc) {
+        try {
+          crc = CrcOfFile(file);
+        } catch (const Error&) {
+          crc = std::optional<uint32_t>();
+        }
+      }
+      (*crc == entry->second.crc ? owners.faithful : owners.damaged).push_back(package->fileName);
+    } else if (kind == InstalledKind::Bundle && UnpackedFileOf(*package) == file) {
       owners.damaged.push_back(package->fileName);
     }
   }
@@ -221,8 +295,9 @@ std::string PackagesAre(const std::vector<std::string>& names) {
 
 // A damaged file that no installed package owns. A loose script that its package holds as it is, or a
 // loose file that a script opened as a bundle, is the script's own fault, which its reader reports.
-void SayUnowned(const fs::path& file, bool isBundle, const Owners& owners, const std::string& cause) {
+void SayUnowned(const fs::path& file, InstalledKind kind, const Owners& owners, const std::string& cause) {
   const std::string name = file.filename().string();
+  const bool isBundle = kind == InstalledKind::Bundle;
   if (!owners.faithful.empty()) {
     if (!isBundle) return;
     return LogWarning(
@@ -234,7 +309,8 @@ void SayUnowned(const fs::path& file, bool isBundle, const Owners& owners, const
   }
   // Taken off the installed list at an earlier start, as a package of the server's list that is not
   // installed.
-  Owners offered = OwnersOf(*ListIn(Util::DataPath() / AppConst::HotresRemoteVersion), file, isBundle);
+  Owners offered =
+      OwnersOf(KeptEntriesOf(*ListIn(Util::DataPath() / AppConst::HotresRemoteVersion), file), file, kind);
   if (isBundle)
     offered.damaged.insert(offered.damaged.end(), offered.faithful.begin(), offered.faithful.end());
   if (!offered.damaged.empty()) {
@@ -246,6 +322,28 @@ void SayUnowned(const fs::path& file, bool isBundle, const Owners& owners, const
   if (isBundle) {
     LogWarning("the bundle {} in the data folder is damaged, and no installed package holds it: {}", name,
                cause);
+  }
+}
+
+// Reports each file once in a run, however often it is read.
+bool IsNewDamage(const fs::path& file) {
+  static std::set<fs::path> reported;
+  return reported.insert(file.lexically_normal()).second;
+}
+
+void ForgetDamaged(const fs::path& file, const KeptEntries& kept, const std::string& cause) {
+  const std::string name = file.filename().string();
+  try {
+    const InstalledKind kind = KindIn(kept, file);
+    Owners owners = OwnersOf(kept, file, kind);
+    if (owners.damaged.empty()) return SayUnowned(file, kind, owners, cause);
+    TakeOffInstalledList(owners.damaged);
+    LogWarning("the installed {} {} is damaged, so its {} installed again {}: {}",
+               kind == InstalledKind::Bundle ? "bundle" : "file", name, PackagesAre(owners.damaged),
+               AtTheNextCheck(), cause);
+  } catch (const Error& error) {
+    LogError("the installed file {} is damaged ({}), and the installed list cannot say so: {}", name, cause,
+             error.what());
   }
 }
 
@@ -263,7 +361,7 @@ std::vector<Unwhole> FindUnwhole(const FileList& installed) {
   Judge judge(all);
   std::vector<Unwhole> unwhole;
   for (const PackageFiles& each : all) {
-    if (std::optional<std::string> fault = judge.FaultOf(each)) unwhole.push_back({each.package, *fault});
+    if (std::optional<Unwhole> fault = judge.FaultOf(each)) unwhole.push_back(std::move(*fault));
   }
   return unwhole;
 }
@@ -279,7 +377,13 @@ Routine CheckInstall() {
   FileEntities fromZips;
   for (const Unwhole& each : unwhole) {
     const FileEntity& package = *each.package;
-    if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
+    if (each.inFolder) {
+      // Fetching it again would fail at its unzip, as every unzip again would.
+      LogWarning(
+          "the folder {} stands where the installed package {} puts a file, and holds files, so the "
+          "package cannot be installed again while it is there: remove that folder",
+          each.fault, package.fileName);
+    } else if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
       LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",
                  package.fileName, each.fault);
       fromZips.push_back(each.package);
@@ -307,22 +411,30 @@ Routine CheckInstall() {
 }
 
 void ForgetDamagedFile(const fs::path& file, const std::string& cause) {
-  static std::set<fs::path> reported;
   const fs::path folder = Util::DataPath();
   if (!AppConst::UpdateMode || file.parent_path().lexically_normal() != folder.lexically_normal()) return;
-  if (!reported.insert(file.lexically_normal()).second) return;
+  if (!IsNewDamage(file)) return;
+  ForgetDamaged(file, KeptEntriesOf(*ListIn(folder / AppConst::HotresVersion), file), cause);
+}
 
-  const std::string name = file.filename().string();
-  const bool isBundle = IsBundleFile(file);
+void ForgetDamagedScripts(const std::string& cause) {
+  if (!AppConst::UpdateMode) return;
   try {
-    Owners owners = OwnersOf(*ListIn(folder / AppConst::HotresVersion), file, isBundle);
-    if (owners.damaged.empty()) return SayUnowned(file, isBundle, owners, cause);
-    TakeOffInstalledList(owners.damaged);
-    LogWarning("the installed {} {} is damaged, so its {} installed again {}: {}",
-               isBundle ? "bundle" : "file", name, PackagesAre(owners.damaged), AtTheNextCheck(), cause);
+    const fs::path folder = Util::DataPath();
+    KeptEntries kept = KeptEntriesOf(*ListIn(folder / AppConst::HotresVersion), [](const fs::path& file) {
+      return file.extension() == LuaConst::extension;
+    });
+    std::set<fs::path> scripts;
+    for (const auto& [package, entries] : kept) {
+      for (const auto& [file, entry] : entries.value_or(std::map<fs::path, KeptEntry>())) {
+        if (KindOf(file, entry.start) == InstalledKind::Script) scripts.insert(file);
+      }
+    }
+    for (const fs::path& file : scripts) {
+      if (IsNewDamage(file)) ForgetDamaged(file, kept, cause);
+    }
   } catch (const Error& error) {
-    LogError("the installed file {} is damaged ({}), and the installed list cannot say so: {}", name, cause,
-             error.what());
+    LogError("the installed scripts cannot be compared with their packages: {}", error.what());
   }
 }
 

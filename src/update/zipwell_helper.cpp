@@ -29,6 +29,9 @@ void Decompression(const fs::path& zipFilePath, const fs::path& outputPath) {
     }
 
     std::lock_guard turn(LockOf(*target));
+    // An empty folder in the file's place loses nothing; one that holds files stays, and fails the commit.
+    std::error_code notEmpty;
+    if (fs::is_directory(*target, notEmpty)) fs::remove(*target, notEmpty);
     FileReplacement file(*target);
     archive.Read(index, [&](ByteView piece) {
       if (WorkCancelled()) throw Error("the application is quitting");

@@ -1,5 +1,7 @@
 // The programs together, as a studio runs them.
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "crypto/digest.h"
@@ -31,10 +33,17 @@ class Publishing : public testing::Test {
   }
 
   std::vector<std::string> Game() const {
-    return {BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--fixed-step", "0.02"};
+    std::vector<std::string> arguments = runAs;
+    arguments.insert(arguments.end(),
+                     {BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--fixed-step", "0.02"});
+    return arguments;
   }
 
+  // A player who is not root, whom a file's permissions can stop; every file of the test is theirs.
+  void PlayAsAPlayer() { runAs = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}; }
+
   std::string Play(const std::vector<std::string>& environment = {}) const {
+    if (!runAs.empty()) GiveToThePlayer();
     Program game(Game(), environment);
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     return game.Output();
@@ -47,6 +56,13 @@ class Publishing : public testing::Test {
     return Program(options).Wait();
   }
 
+  void GiveToThePlayer() const {
+    ASSERT_EQ(lchown(folder.Path().c_str(), 65534, 65534), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+      ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+  }
+
+  std::vector<std::string> runAs;
   UpdateSite site;
   TempFolder folder;
   const fs::path app = folder / "app";
@@ -370,6 +386,110 @@ TEST_F(Publishing, LooseScriptsOfAnUpdateAreNeverTakenForBundles) {
     EXPECT_THAT(faulty.Output(), AllOf(HasSubstr("Main.lua:1:"), Not(HasSubstr("damaged"))));
   }
   EXPECT_THAT(site.TakeFetched(), ElementsAre("Main.lua.zip"));
+}
+
+TEST_F(Publishing, ALooseScriptOrDataFileThatIsDamagedOrBlockedIsInstalledAgain) {
+  StringMap<std::string> config = site.Config();
+  config["LuaBundleMode"] = "false";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  site.looseFiles["Main.lua"] = R"(function Main()
+      print(require 'words', Util.LoadData('data.txt'))
+      LuaHelper.GetGameManager():QuitGame()
+    end)";
+  site.looseFiles["words.lua"] = "return 'says' .. ' loose'";
+  site.looseFiles["data.txt"] = "as shipped";
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  PlayAsAPlayer();
+  const std::string whole = "says loose\tas shipped";
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  site.TakeFetched();
+  const fs::path data = user / "StreamingAssets";
+
+  // Each heals from its kept zip before the scripts start.
+  using Damage = void (*)(const fs::path&);
+  const std::tuple<const char*, const char*, Damage> damages[] = {
+      {"Main.lua", "Main.lua has 0 bytes where its package has",
+       [](const fs::path& file) { WriteFile(file, ""); }},
+      // What is left still compiles.
+      {"words.lua", "words.lua has 13 bytes where its package has 25",
+       [](const fs::path& file) { fs::resize_file(file, 13); }},
+      {"Main.lua", "Main.lua\": Permission denied",
+       [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+      {"data.txt", "data.txt\": Permission denied",
+       [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+      {"data.txt", "an empty folder stands where data.txt goes",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
+  };
+  for (auto [name, fault, damage] : damages) {
+    SCOPED_TRACE(fault);
+    damage(data / name);
+    EXPECT_THAT(Play(), AllOf(HasSubstr(fmt::format("the installed package {}.zip is not whole, so it is "
+                                                    "installed again from its zip: ",
+                                                    name)),
+                              HasSubstr(fault), HasSubstr(whole)));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+
+  // A folder of files is kept, and nothing fetched for it, until it is gone.
+  fs::remove(data / "data.txt");
+  PutFile(data / "data.txt/mine.txt", "a player's own");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(),
+                AllOf(HasSubstr(fmt::format("the folder {} stands where the installed package "
+                                            "data.txt.zip puts a file, and holds files, so the package "
+                                            "cannot be installed again while it is there: remove that "
+                                            "folder",
+                                            (data / "data.txt").string())),
+                      HasSubstr("says loose\tnil"), Not(HasSubstr("Decompress"))));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  EXPECT_EQ(ReadFile(data / "data.txt/mine.txt"), "a player's own");
+  fs::remove_all(data / "data.txt");
+  EXPECT_THAT(Play(), AllOf(HasSubstr("data.txt is missing"), HasSubstr(whole)));
+
+  // Without its zip, an unreadable file is fetched again.
+  fs::permissions(data / "data.txt", fs::perms::none);
+  fs::remove(user / "Zips/data.txt.zip");
+  EXPECT_THAT(Play(),
+              AllOf(HasSubstr("data.txt.zip is not whole and its zip is not in Zips"), HasSubstr(whole)));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("data.txt.zip"));
+
+  // At its published size, a damaged script is found once the scripts cannot start, whichever of them it is.
+  const std::pair<const char*, Bytes> sameSize[] = {{"Main.lua", ""}, {"words.lua", "error('gone')"}};
+  for (auto [name, content] : sameSize) {
+    SCOPED_TRACE(name);
+    content.resize(fs::file_size(data / name), ' ');
+    WriteFile(data / name, content);
+    GiveToThePlayer();
+    Program broken(Game());
+    EXPECT_EQ(broken.Wait(), 1);
+    EXPECT_THAT(broken.Output(),
+                HasSubstr(fmt::format("the installed file {} is damaged, so its package {}.zip "
+                                      "is installed again at the next update check: ",
+                                      name, name)));
+    EXPECT_THAT(Play(), HasSubstr(whole));
+    EXPECT_THAT(site.TakeFetched(), ElementsAre(fmt::format("{}.zip", name)));
+  }
+}
+
+TEST_F(Publishing, InBundleModeAScriptThatDoesNotCompileIsNoDamageToALooseOne) {
+  site.Put("lua/Main.lua", "function Main() print('says' end");
+  // Published beside the bundles, and then changed at its size.
+  site.looseFiles["Main.lua"] = "function Main() end";
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  Program first(Game());
+  EXPECT_EQ(first.Wait(), 1);
+  WriteFile(user / "StreamingAssets/Main.lua", "function Mine() end");
+  site.TakeFetched();
+  Program game(Game());
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr("Main.lua:1:"), Not(HasSubstr("damaged"))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
 TEST_F(Publishing, HeadlessAFailedUpdateEndsWithTheTextOfItsDialog) {

@@ -317,11 +317,14 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   auto written = fs::last_write_time(data / "version.txt");
   const fs::path asides[] = {data / "version.txt.part~", Util::DataZipPath() / "gone.zip.part~"};
   for (const fs::path& aside : asides) PutFile(aside, "what a killed write left");
+  // A game's own, whose name only begins like an aside file's.
+  PutFile(data / "notes.part~1", "the game's");
   ForgetLog();
   ASSERT_TRUE(checkInstall());
   EXPECT_THAT(Log(), Not(HasSubstr("not whole")));
   EXPECT_EQ(fs::last_write_time(data / "version.txt"), written);
   for (const fs::path& aside : asides) EXPECT_FALSE(FileExists(aside)) << aside;
+  EXPECT_EQ(ReadFile(data / "notes.part~1"), "the game's");
 
   // What is taken off the list, the comparison fetches, or leaves pending.
   server.Serve("/version.txt", {list});
@@ -371,13 +374,16 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   // The catalogue holds both lists, as after the start's comparison.
   server.Serve("/version.txt", {list});
   Compare("tag");
-  // The server's list as an earlier start kept it, with a package that that start took off the installed
-  // list.
+  // The server's list as an earlier start kept it, with packages that that start took off the installed
+  // list, one of them beside its zip, which holds the bundle as it now is.
+  const Bytes kept = MakeZip({{"kept", damaged}});
+  PutFile(Util::DataZipPath() / "kept.zip", kept);
   installed.push_back({"offered.zip", "1"});
+  installed.push_back({"kept.zip", "1", 0, Md5Hex(kept), std::ssize(kept)});
   PutFile(data / AppConst::HotresRemoteVersion, ListOf(installed));
   // A write in place would change the other name of the file too, as it would leave a cut list when killed.
   fs::create_hard_link(data / "version.txt", data / "version.before");
-  for (const char* name : {"arts", "stray", "misbuilt", "offered"}) PutFile(data / name, damaged);
+  for (const char* name : {"arts", "stray", "misbuilt", "offered", "kept"}) PutFile(data / name, damaged);
   // The application's own, which no install heals.
   PutAppFile("StreamingAssets/carried", damaged);
   ASSERT_FALSE(BundleFault(data / "arts"));
@@ -401,7 +407,7 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
 #endif
 
   for (int read = 0; read < 2; ++read) {
-    for (const char* name : {"arts", "stray", "misbuilt", "offered", "carried"}) {
+    for (const char* name : {"arts", "stray", "misbuilt", "offered", "kept", "carried"}) {
       Handle<Bundle> opened = LoadBundleNamed(name);
       ASSERT_TRUE(opened);
       EXPECT_FALSE(opened->Load<TextAsset>("map"));
@@ -429,6 +435,8 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
                       "holds it, so installing it again would not mend it: cannot read"),
             HasSubstr("the bundle offered in the data folder is damaged, and its package offered.zip "
                       "is not installed, so it is installed at the next update check: cannot read"),
+            HasSubstr("the bundle kept in the data folder is damaged, and its package kept.zip is not "
+                      "installed, so it is installed at the next update check: cannot read"),
             Not(HasSubstr("bundle carried")), Not(HasSubstr("words.lua in the data folder"))));
   EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
   ReportRepeatedErrors(true);
