@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "host/app_const.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
@@ -377,16 +379,16 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 0 units in front of the camera "Camera", which draws only from 0.3 to )"
-       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
-       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -10)\n"},
-      // The example starts from where the camera stands, which is the usual place here.
+       "1000 units in front of it, so it is not drawn: stand the camera back from the object along the "
+       "camera's z axis, as in camera.transform.position = Engine.Vector3(0, 0, -10)\n"},
+      // The place is counted from the object, not from where the camera stands.
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "camera.transform.position = Engine.Vector3(0, 0, -10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer').transform.position = "
        "Engine.Vector3(0, 0, -30.1)",
        R"("Fish" has a SpriteRenderer 20.1 units behind the camera "Camera", which draws only from 0.3 to )"
-       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
-       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -40.1)\n"},
+       "1000 units in front of it, so it is not drawn: stand the camera back from the object along the "
+       "camera's z axis, as in camera.transform.position = Engine.Vector3(0, 0, -40.1)\n"},
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera').transform.position = Engine.Vector3(0, 0, 10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 10 units behind the camera "Camera", which draws only from 0.3 to 1000 )"
@@ -424,6 +426,53 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
                   CountOf(output, tooFar),
               1)
         << output;
+  }
+}
+
+// Done as told, the advice to stand the camera back has the object drawn, wherever the camera stood.
+TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
+  PutFile(app / "Builtin/Arts/fish.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+          R"(<rect width="200" height="100" fill="#ff8000"/></svg>)");
+  const fs::path shot = folder / "shot.png";
+  auto drawnOf = [&](std::string_view place, const char* fish, bool orthographic, std::string& output) {
+    output = Run(fmt::format("function Main() local camera = Engine.SceneObject.New('Camera'):AddComponent("
+                             "'Camera') camera.orthographic = {} camera.transform.position = {} "
+                             "local fish = Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer') "
+                             "fish.sprite = Engine.Load('Arts/fish', 'Sprite') fish.transform.position = "
+                             "Engine.Vector3({}) end",
+                             orthographic, place, fish),
+                 0, {"--screen", "320x180", "--screenshot", shot});
+    return BoundsOfPixels(Picture::Decode(ReadFile(shot)), IsColor("#ff8000", 8));
+  };
+  struct Case {
+    const char* camera;
+    const char* fish;
+    bool orthographic;
+  };
+  const Case cases[] = {
+      {"100, 0, 0", "0, 0, 0", true},       // beside the object, level with it
+      {"0, 0, 10", "0, 0, 0", true},        // behind it
+      {"0, 0, 0", "30, -20, -2", true},     // behind it, and off to the side
+      {"5, 3, -0.1", "0, 0, 0", false},     // too near, off to the side, in perspective
+      {"-40, 8, 20", "-3, 4, 1.5", false},  // behind it, far off to the side, in perspective
+  };
+  const std::regex advice(
+      R"(stand the camera back [^\n]*camera\.transform\.position = (Engine\.Vector3\([^)]*\))\n)");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.camera);
+    std::string output;
+    EXPECT_EQ(drawnOf(fmt::format("Engine.Vector3({})", each.camera), each.fish, each.orthographic, output),
+              Rect())
+        << output;
+    std::smatch offered;
+    ASSERT_TRUE(std::regex_search(output, offered, advice)) << output;
+    Rect drawn = drawnOf(offered[1].str(), each.fish, each.orthographic, output);
+    // Straight ahead, so in the middle of the picture.
+    EXPECT_GT(drawn.width, 10) << offered[1];
+    EXPECT_NEAR(drawn.x + drawn.width / 2, 160, 2) << offered[1];
+    EXPECT_NEAR(drawn.y + drawn.height / 2, 90, 2) << offered[1];
+    EXPECT_THAT(output, Not(HasSubstr("so it is not drawn"))) << output;
   }
 }
 
