@@ -209,6 +209,45 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                             HasSubstr("load fail wreck\n"), Not(HasSubstr(R"(bundle "wreck")"))));
 }
 
+// The bundle that a warning says to open is the one that the packer put the asset in, also where a folder
+// beside the asset has the asset's name.
+TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
+  PutFile(folder / "assets/Arts/fish.svg", picture);
+  PutFile(folder / "assets/Arts/Fish/fin.svg", picture);
+  PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/Panel.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/notes.txt", "hall");
+  const std::pair<const char*, const char*> holders[] = {{"Arts/fish", "arts"},
+                                                         {"Arts/Fish/fin", "arts_fish"},
+                                                         {"Prefabs/Solo", "prefabs_solo"},
+                                                         {"Prefabs/Hall/Panel", "prefabs_hall_panel"},
+                                                         {"Prefabs/Hall/notes", "prefabs_hall"}};
+  std::string main = "function Main() local resources = LuaHelper.GetResourceManager()";
+  for (auto [path, bundle] : holders) {
+    main += fmt::format(
+        " assert(not Engine.Load('{0}')) resources:LoadAssetBundle('{1}') "
+        "print('{0}', Engine.Load('{0}') ~= nil)",
+        path, bundle);
+  }
+  PutFile(folder / "lua/Main.lua", main + " end");
+  ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
+                     "--out", app / "StreamingAssets"})
+                .Wait(),
+            0);
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program packed({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+  EXPECT_EQ(packed.Wait(), 0);
+  std::string output = packed.Output();
+  for (auto [path, bundle] : holders) {
+    EXPECT_EQ(CountOf(output, fmt::format("the bundle \"{}\", which would hold it, is not open", bundle)), 1)
+        << output;
+    // Opened as told, the bundle gives the asset.
+    EXPECT_THAT(output, HasSubstr(fmt::format("{}\ttrue\n", path))) << output;
+  }
+  EXPECT_EQ(CountOf(output, "which would hold it"), std::size(holders)) << output;
+}
+
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   const std::pair<const char*, const char*> cases[] = {
       {"fish:AddComponent('SpriteRender')",
