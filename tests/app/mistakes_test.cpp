@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <regex>
 
 #include "host/app_const.h"
+#include "pack/bundles.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
 #include "support/program.h"
@@ -378,6 +381,113 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
                              1);
     EXPECT_TRUE(HasWhole(output, each.written)) << output;
     EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
+  }
+}
+
+// A script that does not load, by require, dofile or loadfile or as Main.lua itself, is reported at the line
+// that asked for it, with the script's frames alone, from folders and from bundles alike.
+TEST_F(MistakesTest, AScriptThatDoesNotLoadIsReportedAtTheLineThatAskedForIt) {
+  struct Case {
+    const char* main;
+    std::string written;
+  };
+  const Case cases[] = {
+      // Only the host asked for Main.lua, so nothing of it is to be traced.
+      {"function Main()\n  x = = 1\nend", "error: Main.lua:2: unexpected symbol near '='\n"},
+      {"function Main()\n  require('Hall.Bad')\nend",
+       "error: Main.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:2: "
+       "in "
+       "function <Main.lua:1>\n"},
+      {"require('Hall.Bad')\nfunction Main() end",
+       "error: Main.lua:1: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:1: "
+       "in "
+       "main chunk\n"},
+      {"function Main()\n  require('Hall.Lobby')\nend",
+       "error: Hall/Lobby.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\t"
+       "Hall/Lobby.lua:2: in main chunk\n\t[C]: in function 'require'\n\tMain.lua:2: in function "
+       "<Main.lua:1>\n"},
+      {"function Main()\n  dofile('Nope.lua')\nend",
+       "error: Main.lua:2: cannot open Nope.lua: it is not among the application's scripts\nstack "
+       "traceback:\n\tMain.lua:2: in function <Main.lua:1>\n"},
+      {"function Main()\n  dofile('Hall/Bad.lua')\nend",
+       "error: Main.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:2: "
+       "in "
+       "function <Main.lua:1>\n"},
+      // loadfile says why as its second result, and raises only for what is no name.
+      {"function Main()\n  local a, b = loadfile('Hall/Bad') print(a, b, loadfile('Nope'))\n  "
+       "loadfile()\nend",
+       "nil\tHall/Bad.lua:2: unexpected symbol near '<eof>'\tnil\tcannot open Nope: it is not among the "
+       "application's scripts\nerror: Main.lua:3: loadfile: expected the name of a script, got nil\nstack "
+       "traceback:\n\tMain.lua:3: in function <Main.lua:1>\n"},
+  };
+  const StringMap<std::string> others = {{"Hall/Bad.lua", "local a =\n"},
+                                         {"Hall/Lobby.lua", "local lobby = {}\nrequire('Hall.Bad')\n"}};
+  for (bool bundled : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(bundled ? "in bundles" : "in folders");
+      if (bundled) {
+        fs::remove_all(app / "Fenmo");
+        StringMap<Bytes> hall;
+        for (const auto& [name, source] : others) hall[fs::path(name).filename()] = source;
+        PutFile(app / "StreamingAssets/lua",
+                pack::MakeBundleFile({{"Main.lua", each.main}, {"luabundle.txt", "lua_hall\n"}}));
+        PutFile(app / "StreamingAssets/lua_hall", pack::MakeBundleFile(hall));
+        PutFile(app / "StreamingAssets/config.txt",
+                ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+      } else {
+        for (const auto& [name, source] : others) PutFile(app / "Fenmo/Lua" / name, source);
+      }
+      std::string output;
+      if (bundled) {
+        Program program({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+        EXPECT_EQ(program.Wait(), 1);
+        output = program.Output();
+      } else {
+        output = Run(each.main, 1);
+      }
+      EXPECT_TRUE(HasWhole(output, each.written)) << output;
+      EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
+    }
+  }
+}
+
+// Root reads every file, so the program runs as a user of its own, who owns the files but may not read one.
+TEST_F(MistakesTest, AScriptThatCannotBeReadIsReportedAtTheLineThatAskedForIt) {
+  const fs::path unreadable = app / "Fenmo/Lua/Hall/Bad.lua";
+  struct Case {
+    const char* main;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"function Main()\n  require('Hall.Bad')\nend",
+       fmt::format(
+           "error: Main.lua:2: cannot read \"{}\": Permission denied\nstack traceback:\n\tMain.lua:2: in "
+           "function <Main.lua:1>\n",
+           unreadable.string())},
+      {"function Main()\n  print(loadfile('Hall/Bad'))\n  dofile('Hall/Bad.lua')\nend",
+       fmt::format("nil\tcannot read \"{0}\": Permission denied\nerror: Main.lua:3: cannot read \"{0}\": "
+                   "Permission denied\nstack traceback:\n\tMain.lua:3: in function <Main.lua:1>\n",
+                   unreadable.string())},
+      // Only the host asked for Main.lua.
+      {nullptr,
+       fmt::format("error: cannot read \"{}\": Permission denied\n", (app / "Fenmo/Lua/Main.lua").string())},
+  };
+  constexpr uint32_t player = 65534;
+  for (const Case& each : cases) {
+    PutFile(app / "Fenmo/Lua/Main.lua", each.main ? each.main : "function Main() end");
+    PutFile(unreadable, "return 1");
+    fs::permissions(each.main ? unreadable : app / "Fenmo/Lua/Main.lua", fs::perms::none);
+    std::vector<std::string> arguments = {
+        BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"};
+    if (geteuid() == 0) {
+      ASSERT_EQ(Program({"chown", "-R", fmt::format("{0}:{0}", player), folder.Path()}).Wait(), 0);
+      arguments.insert(arguments.begin(), {"setpriv", fmt::format("--reuid={}", player),
+                                           fmt::format("--regid={}", player), "--clear-groups"});
+    }
+    Program program(arguments);
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_TRUE(HasWhole(program.Output(), each.written)) << program.Output();
+    EXPECT_THAT(program.Output(), Not(HasSubstr("prelude"))) << program.Output();
   }
 }
 
