@@ -77,10 +77,15 @@ Handle<Bundle> LoadBundleNamed(std::string_view name) {
 
 std::string BundleNameOf(std::string_view assetPath) { return ToLower(ReplaceAll(assetPath, "/", "_")); }
 
+bool IsBundledAlone(std::string_view templatePath) { return ToLower(templatePath).starts_with("prefabs/"); }
+
 std::optional<std::string> ClosedBundleFor(std::string_view assetPath) {
   if (!AppConst::UpdateMode) return std::nullopt;
   size_t slash = assetPath.rfind('/');
-  std::vector<std::string> names = {BundleNameOf(assetPath)};
+  // A folder's bundle is named as an asset's own would be, as "Arts/Fish/" is "arts_fish" beside
+  // "Arts/fish.svg", so only a template that stands alone is looked for under its own name.
+  std::vector<std::string> names;
+  if (IsBundledAlone(assetPath)) names.push_back(BundleNameOf(assetPath));
   if (slash != std::string_view::npos) names.push_back(BundleNameOf(assetPath.substr(0, slash)));
   for (const std::string& name : names) {
     bool isOpen =

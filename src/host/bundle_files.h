@@ -37,8 +37,12 @@ Handle<Bundle> LoadBundleNamed(std::string_view name);
 // "Arts/Fish" is in the bundle "arts_fish".
 std::string BundleNameOf(std::string_view assetPath);
 
+// Whether a template at that path is a bundle of its own, named after the path, and not part of its
+// folder's: each folder of assets is one bundle, but each template under "Prefabs" stands alone.
+bool IsBundledAlone(std::string_view templatePath);
+
 // In update mode, the bundle in the data folder or the package that is not open and that would hold the
-// asset at that path: the one of its folder, or for a template the one of its own.
+// asset at that path: the one of its folder, or for a template under "Prefabs" the one of its own.
 std::optional<std::string> ClosedBundleFor(std::string_view assetPath);
 
 // Whether the data folder or the package has a file of that bundle name, whole or not.

@@ -44,8 +44,10 @@ bool IsScript(const lua_Debug& frame) { return *frame.what != 'C' && !IsPrelude(
 
 // Pushes `message` with the traceback of `traced` from `level` on, kept to what a script's writer can
 // act on: from the first of the script's frames, where the prelude raised the error above it, to the
-// last, below which the host called in. Without a frame of a script, the traceback is whole. `placed`
-// puts the first script frame's place before the message, as an error raised there would have it.
+// last, below which the host called in. Without a frame of a script, what is left is the host's alone: an
+// error that came through the prelude, as for a script that the host runs and that does not load, has no
+// traceback, and one of C frames alone has the whole of it. `placed` puts the first script frame's place
+// before the message, as an error raised there would have it.
 void PushTraceback(lua_State* thread, lua_State* traced, const char* message, int level, bool placed) {
   int first = -1, last = -1, end = level;
   bool preludeAbove = false;
@@ -60,6 +62,10 @@ void PushTraceback(lua_State* thread, lua_State* traced, const char* message, in
     } else if (first < 0 && IsPrelude(*frame)) {
       preludeAbove = true;
     }
+  }
+  if (first < 0 && preludeAbove) {
+    lua_pushstring(thread, message);
+    return;
   }
   luaL_traceback(thread, traced, message, first >= 0 && preludeAbove ? first : level);
   if (last < 0) return;
@@ -164,8 +170,17 @@ State* State::Current() { return current; }
 // holding what the prelude offers in return.
 void State::RunPrelude() {
   static const Callable services[] = {
-      PreludeService("read",
-                     [](const std::string& name) { return current ? current->loader_(name) : std::nullopt; }),
+      // The source, or nothing with why it cannot be read: the prelude places that at the script's line.
+      PreludeService(
+          "read",
+          [](const std::string& name) -> std::pair<std::optional<Bytes>, std::optional<std::string>> {
+            if (!current) return {};
+            try {
+              return {current->loader_(name), std::nullopt};
+            } catch (const std::exception& error) {
+              return {std::nullopt, error.what()};
+            }
+          }),
       PreludeService("print", [](std::string_view text) { LogInfo(text); }),
       PreludeService("cannotCompile",
                      [](const std::string& name, const std::string& error) {

@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <regex>
+
 #include "host/app_const.h"
+#include "pack/bundles.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
 #include "support/program.h"
@@ -207,6 +212,45 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                             HasSubstr("load fail wreck\n"), Not(HasSubstr(R"(bundle "wreck")"))));
 }
 
+// The bundle that a warning says to open is the one that the packer put the asset in, also where a folder
+// beside the asset has the asset's name.
+TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
+  PutFile(folder / "assets/Arts/fish.svg", picture);
+  PutFile(folder / "assets/Arts/Fish/fin.svg", picture);
+  PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/Panel.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Prefabs/Hall/notes.txt", "hall");
+  const std::pair<const char*, const char*> holders[] = {{"Arts/fish", "arts"},
+                                                         {"Arts/Fish/fin", "arts_fish"},
+                                                         {"Prefabs/Solo", "prefabs_solo"},
+                                                         {"Prefabs/Hall/Panel", "prefabs_hall_panel"},
+                                                         {"Prefabs/Hall/notes", "prefabs_hall"}};
+  std::string main = "function Main() local resources = LuaHelper.GetResourceManager()";
+  for (auto [path, bundle] : holders) {
+    main += fmt::format(
+        " assert(not Engine.Load('{0}')) resources:LoadAssetBundle('{1}') "
+        "print('{0}', Engine.Load('{0}') ~= nil)",
+        path, bundle);
+  }
+  PutFile(folder / "lua/Main.lua", main + " end");
+  ASSERT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
+                     "--out", app / "StreamingAssets"})
+                .Wait(),
+            0);
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program packed({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+  EXPECT_EQ(packed.Wait(), 0);
+  std::string output = packed.Output();
+  for (auto [path, bundle] : holders) {
+    EXPECT_EQ(CountOf(output, fmt::format("the bundle \"{}\", which would hold it, is not open", bundle)), 1)
+        << output;
+    // Opened as told, the bundle gives the asset.
+    EXPECT_THAT(output, HasSubstr(fmt::format("{}\ttrue\n", path))) << output;
+  }
+  EXPECT_EQ(CountOf(output, "which would hold it"), std::size(holders)) << output;
+}
+
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   const std::pair<const char*, const char*> cases[] = {
       {"fish:AddComponent('SpriteRender')",
@@ -340,6 +384,113 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
   }
 }
 
+// A script that does not load, by require, dofile or loadfile or as Main.lua itself, is reported at the line
+// that asked for it, with the script's frames alone, from folders and from bundles alike.
+TEST_F(MistakesTest, AScriptThatDoesNotLoadIsReportedAtTheLineThatAskedForIt) {
+  struct Case {
+    const char* main;
+    std::string written;
+  };
+  const Case cases[] = {
+      // Only the host asked for Main.lua, so nothing of it is to be traced.
+      {"function Main()\n  x = = 1\nend", "error: Main.lua:2: unexpected symbol near '='\n"},
+      {"function Main()\n  require('Hall.Bad')\nend",
+       "error: Main.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:2: "
+       "in "
+       "function <Main.lua:1>\n"},
+      {"require('Hall.Bad')\nfunction Main() end",
+       "error: Main.lua:1: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:1: "
+       "in "
+       "main chunk\n"},
+      {"function Main()\n  require('Hall.Lobby')\nend",
+       "error: Hall/Lobby.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\t"
+       "Hall/Lobby.lua:2: in main chunk\n\t[C]: in function 'require'\n\tMain.lua:2: in function "
+       "<Main.lua:1>\n"},
+      {"function Main()\n  dofile('Nope.lua')\nend",
+       "error: Main.lua:2: cannot open Nope.lua: it is not among the application's scripts\nstack "
+       "traceback:\n\tMain.lua:2: in function <Main.lua:1>\n"},
+      {"function Main()\n  dofile('Hall/Bad.lua')\nend",
+       "error: Main.lua:2: Hall/Bad.lua:2: unexpected symbol near '<eof>'\nstack traceback:\n\tMain.lua:2: "
+       "in "
+       "function <Main.lua:1>\n"},
+      // loadfile says why as its second result, and raises only for what is no name.
+      {"function Main()\n  local a, b = loadfile('Hall/Bad') print(a, b, loadfile('Nope'))\n  "
+       "loadfile()\nend",
+       "nil\tHall/Bad.lua:2: unexpected symbol near '<eof>'\tnil\tcannot open Nope: it is not among the "
+       "application's scripts\nerror: Main.lua:3: loadfile: expected the name of a script, got nil\nstack "
+       "traceback:\n\tMain.lua:3: in function <Main.lua:1>\n"},
+  };
+  const StringMap<std::string> others = {{"Hall/Bad.lua", "local a =\n"},
+                                         {"Hall/Lobby.lua", "local lobby = {}\nrequire('Hall.Bad')\n"}};
+  for (bool bundled : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(bundled ? "in bundles" : "in folders");
+      if (bundled) {
+        fs::remove_all(app / "Fenmo");
+        StringMap<Bytes> hall;
+        for (const auto& [name, source] : others) hall[fs::path(name).filename()] = source;
+        PutFile(app / "StreamingAssets/lua",
+                pack::MakeBundleFile({{"Main.lua", each.main}, {"luabundle.txt", "lua_hall\n"}}));
+        PutFile(app / "StreamingAssets/lua_hall", pack::MakeBundleFile(hall));
+        PutFile(app / "StreamingAssets/config.txt",
+                ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+      } else {
+        for (const auto& [name, source] : others) PutFile(app / "Fenmo/Lua" / name, source);
+      }
+      std::string output;
+      if (bundled) {
+        Program program({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+        EXPECT_EQ(program.Wait(), 1);
+        output = program.Output();
+      } else {
+        output = Run(each.main, 1);
+      }
+      EXPECT_TRUE(HasWhole(output, each.written)) << output;
+      EXPECT_THAT(output, Not(HasSubstr("prelude"))) << output;
+    }
+  }
+}
+
+// Root reads every file, so the program runs as a user of its own, who owns the files but may not read one.
+TEST_F(MistakesTest, AScriptThatCannotBeReadIsReportedAtTheLineThatAskedForIt) {
+  const fs::path unreadable = app / "Fenmo/Lua/Hall/Bad.lua";
+  struct Case {
+    const char* main;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"function Main()\n  require('Hall.Bad')\nend",
+       fmt::format(
+           "error: Main.lua:2: cannot read \"{}\": Permission denied\nstack traceback:\n\tMain.lua:2: in "
+           "function <Main.lua:1>\n",
+           unreadable.string())},
+      {"function Main()\n  print(loadfile('Hall/Bad'))\n  dofile('Hall/Bad.lua')\nend",
+       fmt::format("nil\tcannot read \"{0}\": Permission denied\nerror: Main.lua:3: cannot read \"{0}\": "
+                   "Permission denied\nstack traceback:\n\tMain.lua:3: in function <Main.lua:1>\n",
+                   unreadable.string())},
+      // Only the host asked for Main.lua.
+      {nullptr,
+       fmt::format("error: cannot read \"{}\": Permission denied\n", (app / "Fenmo/Lua/Main.lua").string())},
+  };
+  constexpr uint32_t player = 65534;
+  for (const Case& each : cases) {
+    PutFile(app / "Fenmo/Lua/Main.lua", each.main ? each.main : "function Main() end");
+    PutFile(unreadable, "return 1");
+    fs::permissions(each.main ? unreadable : app / "Fenmo/Lua/Main.lua", fs::perms::none);
+    std::vector<std::string> arguments = {
+        BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"};
+    if (geteuid() == 0) {
+      ASSERT_EQ(Program({"chown", "-R", fmt::format("{0}:{0}", player), folder.Path()}).Wait(), 0);
+      arguments.insert(arguments.begin(), {"setpriv", fmt::format("--reuid={}", player),
+                                           fmt::format("--regid={}", player), "--clear-groups"});
+    }
+    Program program(arguments);
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_TRUE(HasWhole(program.Output(), each.written)) << program.Output();
+    EXPECT_THAT(program.Output(), Not(HasSubstr("prelude"))) << program.Output();
+  }
+}
+
 TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
   EXPECT_THAT(
       Run("function Main() Engine.SceneObject.New('fish').transform.position = Engine.Vector3(1, 0/0) end",
@@ -377,16 +528,16 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 0 units in front of the camera "Camera", which draws only from 0.3 to )"
-       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
-       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -10)\n"},
-      // The example starts from where the camera stands, which is the usual place here.
+       "1000 units in front of it, so it is not drawn: stand the camera back from the object along the "
+       "camera's z axis, as in camera.transform.position = Engine.Vector3(0, 0, -10)\n"},
+      // The place is counted from the object, not from where the camera stands.
       {"local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera')"
        "camera.transform.position = Engine.Vector3(0, 0, -10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer').transform.position = "
        "Engine.Vector3(0, 0, -30.1)",
        R"("Fish" has a SpriteRenderer 20.1 units behind the camera "Camera", which draws only from 0.3 to )"
-       "1000 units in front of it, so it is not drawn: stand the camera back from what it looks at along its "
-       "z axis, as in camera.transform.position = Engine.Vector3(0, 0, -40.1)\n"},
+       "1000 units in front of it, so it is not drawn: stand the camera back from the object along the "
+       "camera's z axis, as in camera.transform.position = Engine.Vector3(0, 0, -40.1)\n"},
       {"Engine.SceneObject.New('Camera'):AddComponent('Camera').transform.position = Engine.Vector3(0, 0, 10)"
        "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer')",
        R"("Fish" has a SpriteRenderer 10 units behind the camera "Camera", which draws only from 0.3 to 1000 )"
@@ -424,6 +575,53 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
                   CountOf(output, tooFar),
               1)
         << output;
+  }
+}
+
+// Done as told, the advice to stand the camera back has the object drawn, wherever the camera stood.
+TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
+  PutFile(app / "Builtin/Arts/fish.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+          R"(<rect width="200" height="100" fill="#ff8000"/></svg>)");
+  const fs::path shot = folder / "shot.png";
+  auto drawnOf = [&](std::string_view place, const char* fish, bool orthographic, std::string& output) {
+    output = Run(fmt::format("function Main() local camera = Engine.SceneObject.New('Camera'):AddComponent("
+                             "'Camera') camera.orthographic = {} camera.transform.position = {} "
+                             "local fish = Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer') "
+                             "fish.sprite = Engine.Load('Arts/fish', 'Sprite') fish.transform.position = "
+                             "Engine.Vector3({}) end",
+                             orthographic, place, fish),
+                 0, {"--screen", "320x180", "--screenshot", shot});
+    return BoundsOfPixels(Picture::Decode(ReadFile(shot)), IsColor("#ff8000", 8));
+  };
+  struct Case {
+    const char* camera;
+    const char* fish;
+    bool orthographic;
+  };
+  const Case cases[] = {
+      {"100, 0, 0", "0, 0, 0", true},       // beside the object, level with it
+      {"0, 0, 10", "0, 0, 0", true},        // behind it
+      {"0, 0, 0", "30, -20, -2", true},     // behind it, and off to the side
+      {"5, 3, -0.1", "0, 0, 0", false},     // too near, off to the side, in perspective
+      {"-40, 8, 20", "-3, 4, 1.5", false},  // behind it, far off to the side, in perspective
+  };
+  const std::regex advice(
+      R"(stand the camera back [^\n]*camera\.transform\.position = (Engine\.Vector3\([^)]*\))\n)");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.camera);
+    std::string output;
+    EXPECT_EQ(drawnOf(fmt::format("Engine.Vector3({})", each.camera), each.fish, each.orthographic, output),
+              Rect())
+        << output;
+    std::smatch offered;
+    ASSERT_TRUE(std::regex_search(output, offered, advice)) << output;
+    Rect drawn = drawnOf(offered[1].str(), each.fish, each.orthographic, output);
+    // Straight ahead, so in the middle of the picture.
+    EXPECT_GT(drawn.width, 10) << offered[1];
+    EXPECT_NEAR(drawn.x + drawn.width / 2, 160, 2) << offered[1];
+    EXPECT_NEAR(drawn.y + drawn.height / 2, 90, 2) << offered[1];
+    EXPECT_THAT(output, Not(HasSubstr("so it is not drawn"))) << output;
   }
 }
 

@@ -92,7 +92,7 @@ void PlanAssets(const fs::path& root, Plan& plan) {
   constexpr std::string_view templateEnd = ".template.json";
   StringMap<Names> bundlesByAsset;
   for (const std::string& path : SourceFiles(root)) {
-    bool alone = ToLower(path).starts_with("prefabs/") && path.ends_with(templateEnd);
+    bool alone = IsBundledAlone(path) && path.ends_with(templateEnd);
     std::string origin =
         alone ? path.substr(0, path.size() - templateEnd.size()) : fs::path(path).parent_path().string();
     if (origin.empty())

@@ -56,14 +56,14 @@ Unseen CauseOf(const Drawable& drawable, const std::vector<Camera*>& cameras) {
 // A distance as a script's writer would give it: floats such as 0.1 keep no tail of digits.
 double Readable(float number) { return std::round(double(number) * 100) / 100 + 0.0; }
 
-// Where `camera` would stand to have what now lies `distance` along its z axis ten units in front of it, as
-// a script would write it. It starts from where the camera stands, which may be the usual place already.
-std::string PlaceToSee(const Camera& camera, float distance) {
+// Where `camera`, turned as it is, would stand to have `position` straight ahead ten units away, as a
+// script would write it. Moving the camera along its own axis alone would keep an object that lies off to
+// the side out of view.
+std::string PlaceToSee(const Camera& camera, Vector3 position) {
   float standoff = camera.nearClipPlane <= 10 && 10 <= camera.farClipPlane
                        ? 10
                        : (camera.nearClipPlane + camera.farClipPlane) / 2;
-  const Transform& transform = camera.GetTransform();
-  Vector3 place = transform.Position() + transform.Forward() * (distance - standoff);
+  Vector3 place = position - camera.GetTransform().Forward() * standoff;
   return fmt::format("Engine.Vector3({}, {}, {})", Readable(place.x), Readable(place.y), Readable(place.z));
 }
 
@@ -79,7 +79,8 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
   if (cause == Unseen::Depth) {
     const Camera& camera =
         **std::ranges::find_if(cameras, [&](const Camera* each) { return renderer.IsSeenBy(each); });
-    float distance = camera.WorldToViewportPoint(renderer.GetTransform().Position()).z;
+    Vector3 position = renderer.GetTransform().Position();
+    float distance = camera.WorldToViewportPoint(position).z;
     // Beyond the far plane the camera already stands back, and standing further back would not help.
     std::string remedy =
         distance > camera.farClipPlane
@@ -88,9 +89,9 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
                   "the object nearer",
                   Readable(distance), std::floor(distance / 100 + 1) * 100)
             : fmt::format(
-                  "stand the camera back from what it looks at along its z axis, as in "
+                  "stand the camera back from the object along the camera's z axis, as in "
                   "camera.transform.position = {}",
-                  PlaceToSee(camera, distance));
+                  PlaceToSee(camera, position));
     return LogWarning(
         "\"{}\" has a {} {} units {} the camera \"{}\", which draws only from {} to {} units in front of it, "
         "so it is not drawn: {}",

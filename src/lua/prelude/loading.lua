@@ -14,37 +14,55 @@ local function systemFolders(paths)
 end
 package.path, package.cpath = systemFolders(package.path), systemFolders(package.cpath)
 
+-- The chunk of a script, or nothing with why: that it is not there, cannot be read or does not compile.
 local function compile(name)
-  local source = host.read(name)
-  if not source then return end
+  local source, unreadable = host.read(name)
+  if not source then return nil, unreadable end
   local chunk, syntaxError = loadstring(source, "@" .. (name:find("%.lua$") and name or name .. ".lua"))
   if syntaxError then host.cannotCompile(name, syntaxError) end
   return chunk, syntaxError
 end
 
+-- What goes wrong in loading is raised at the line of the script that asked for the script, as a bound
+-- function's errors are. A script that the host runs itself was asked for by no line, and its error has no
+-- place. `level` counts up from the function that asked for the check.
+local function checkName(name, caller, level)
+  if type(name) ~= "string" then
+    error(("%s: expected the name of a script, got %s"):format(caller, host.describe(name)), level + 1)
+  end
+end
+
+-- Called by require, so the script that required the module is two levels up.
 table.insert(package.loaders, 2, function(module)
   local name = module:gsub("%.lua$", ""):gsub("%.", "/")
-  local chunk, syntaxError = compile(name)
-  if syntaxError then error(syntaxError, 0) end
-  return chunk or "\n\tcannot open " .. name .. ".lua among the application's scripts"
+  local chunk, problem = compile(name)
+  if chunk then return chunk end
+  if problem then error(problem, 3) end
+  return "\n\tcannot open " .. name .. ".lua among the application's scripts"
 end)
 
+local function notThere(name) return "cannot open " .. name .. ": it is not among the application's scripts" end
+
 function loadfile(name)
-  local chunk, syntaxError = compile(name)
+  checkName(name, "loadfile", 2)
+  local chunk, problem = compile(name)
   if chunk then return chunk end
-  return nil, syntaxError or "cannot open " .. name .. ": it is not among the application's scripts"
+  return nil, problem or notThere(name)
 end
 
-local function run(chunk, problem)
-  if not chunk then error(problem, 0) end
+function dofile(name)
+  checkName(name, "dofile", 2)
+  local chunk, problem = compile(name)
+  if not chunk then error(problem or notThere(name), 2) end
   return chunk()
 end
-
-local loadfile = loadfile
-function dofile(name) return run(loadfile(name)) end
 host.doFile = dofile
 
-function host.doString(source, name) return run(loadstring(source, "=" .. name)) end
+function host.doString(source, name)
+  local chunk, syntaxError = loadstring(source, "=" .. name)
+  if not chunk then error(syntaxError, 0) end
+  return chunk()
+end
 
 function host.addPackagePath(pattern) package.path = package.path .. ";" .. pattern end
 
