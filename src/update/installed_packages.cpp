@@ -130,7 +130,8 @@ class Judge {
         if (fs::is_empty(unpacked.file, unknown)) {
           return Unwhole{each.package, fmt::format("an empty folder stands where {} goes", name)};
         }
-        return Unwhole{each.package, unpacked.file.string(), true};
+        return Unwhole{each.package, fmt::format("a folder of files stands where {} goes", name),
+                       unpacked.file};
       }
       if (unpacked.kind == InstalledKind::Data) {
         // Whole while it can be read: a game may have written it since.
@@ -377,12 +378,12 @@ Routine CheckInstall() {
   FileEntities fromZips;
   for (const Unwhole& each : unwhole) {
     const FileEntity& package = *each.package;
-    if (each.inFolder) {
+    if (each.blockingFolder) {
       // Fetching it again would fail at its unzip, as every unzip again would.
       LogWarning(
           "the folder {} stands where the installed package {} puts a file, and holds files, so the "
           "package cannot be installed again while it is there: remove that folder",
-          each.fault, package.fileName);
+          each.blockingFolder->string(), package.fileName);
     } else if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
       LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",
                  package.fileName, each.fault);

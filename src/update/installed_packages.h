@@ -13,10 +13,10 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package);
 // A package of the installed list that is not whole, and why.
 struct Unwhole {
   std::shared_ptr<FileEntity> package;
-  // Where `inFolder`, the folder that stands where a file of the package goes and holds files, so that no
-  // install can write the file until someone removes that folder.
   std::string fault;
-  bool inFolder = false;
+  // A folder that stands where a file of the package goes and holds files, so that no install can write the
+  // file until someone removes that folder.
+  std::optional<fs::path> blockingFolder;
 };
 
 // The packages of the installed list that are not whole, in its order. Its zip, where the downloaded-packages

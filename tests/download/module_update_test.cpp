@@ -240,9 +240,13 @@ TEST_P(ModulesByEngine, EachFaultIsReportedAndARetryInstalls) {
     site.Break(fault);
     if (fault == Fault::DamagedZip) ListPackagesAnew();
     setTimeouts(fault == Fault::Stalled ? 0.05 : 60);
+    const fs::path cachedTag = DataFolder() / "version_num.txt";
+    WriteFile(cachedTag, "tag");
     Lua("comp:StartDownload(4)");
     EXPECT_EQ(Outcome(), "download(2) " + expected);
     if (expected.ends_with("finished")) continue;
+    // The cached list may be what fails; a package that does not unzip says nothing of it.
+    EXPECT_EQ(FileExists(cachedTag), expected.ends_with("unzipFailed"));
     EXPECT_EQ(Lua("return comp.updateting"), "true");
     EXPECT_TRUE(IsPending());
     EXPECT_FALSE(IsUnzipped());

@@ -188,6 +188,9 @@ TEST_F(BootUpdate, EachLaterStageHasItsOwnDialogAndCancelQuits) {
   Settle();
   EXPECT_THAT(DialogTexts(), HasSubstr("更新异常，请重试"));
   EXPECT_THAT(TakeErrors(), HasSubstr("version.txt"));
+  // An unzip that fails says nothing of the list, and a verification that fails may.
+  const fs::path cachedTag = DataFolder() / "version_num.txt";
+  EXPECT_TRUE(FileExists(cachedTag));
 
   AddLogListener(LogThreads::Main, [package](const LogLine& line) {
     if (line.message == "校验压缩包") WriteFile(package, "spoiled on the disk");
@@ -196,6 +199,7 @@ TEST_F(BootUpdate, EachLaterStageHasItsOwnDialogAndCancelQuits) {
   Settle();
   EXPECT_THAT(DialogTexts(), HasSubstr("验证数据失败，请重新下载"));
   EXPECT_THAT(TakeErrors(), HasSubstr("文件md5不同"));
+  EXPECT_FALSE(FileExists(cachedTag));
   Press("cancel");
   EXPECT_EQ(QuitStatus(), 0);
   EXPECT_FALSE(GameManager::initialize);
