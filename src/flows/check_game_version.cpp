@@ -77,7 +77,8 @@ RoutineOf<HotUpdate::Outcome> CheckGameVersion::QueryVersion() {
     request.timeout = 60;
     co_await request;
     if (request.Failed() || request.Status() != 200) {
-      LOG::Error("接服务器失败，请检查网络");
+      LOG::Error("接服务器失败，请检查网络 ({0}: {1})", AppConst::UpdateUrl,
+                 request.Failed() ? request.ErrorText() : fmt::format("HTTP status {}", request.Status()));
       co_return Outcome::GaveUp;
     }
 

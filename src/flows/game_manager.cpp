@@ -22,7 +22,9 @@ namespace {
 // A service that fails has no notice.
 std::optional<StopNotice> NoticeIn(const WebRequest& request) {
   if (request.Status() == 0) {
-    LogError("http请求错误 CheckStopServerUrl = {0}", request.url);
+    // The cause goes beside the fixed line: a certificate that the player does not trust looks like no
+    // server.
+    LogError("http请求错误 CheckStopServerUrl = {0} ({1})", request.url, request.ErrorText());
   } else if (request.Failed() || request.Status() != 200) {
     LogError("http请求错误 StatusCode = {0}, url = {1}", request.Status(), request.url);
   } else {

@@ -10,6 +10,7 @@ namespace fenmo {
 namespace {
 
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 // The application carries edition 1 of its scripts, and the site has edition 2.
 class BootUpdate : public UpdateTest {
@@ -209,8 +210,11 @@ TEST_F(BootUpdate, WithoutItsServicesTheGameStartsAsItIs) {
   config["CheckStopServerUrl"] = config["UpdateUrl"] = fmt::format("http://127.0.0.1:{}/", RefusingPort());
   Boot();
   EXPECT_EQ(Edition(), "1");
-  EXPECT_EQ(TakeErrors(), fmt::format("http请求错误 CheckStopServerUrl = {}\n接服务器失败，请检查网络\n",
-                                      config["UpdateUrl"]));
+  // Each line names the address and why it could not be reached.
+  EXPECT_THAT(TakeErrors(),
+              MatchesRegex(fmt::format("http请求错误 CheckStopServerUrl = {0} \\(.*connect.*\\)\n"
+                                       "接服务器失败，请检查网络 \\({0}: .*connect.*\\)\n",
+                                       config["UpdateUrl"])));
 
   AppConst::UpdateUrl = site.server.Url("/version");
   site.OfferVersion({{"url", site.server.Url("/elsewhere")}});

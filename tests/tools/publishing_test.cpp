@@ -544,8 +544,10 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
   for (const char* rule : {"2=lua*", "2=nothing", "arts_reef"})
     EXPECT_EQ(Pack({"--site", published, "--module", rule}), 1) << rule;
 
-  // A later edition into the same folder leaves only the zips that its list names, and what is not a zip.
+  // A later edition into the same folder leaves only the zips that its list names, what is not a zip, and
+  // what lies in a subfolder, which no list can name.
   PutFile(published / "index.html", "studio");
+  PutFile(published / "apk/game.zip", "the application");
   fs::remove_all(site.Folder().parent_path() / "assets/Arts/Reef");
   const fs::path sources = site.Folder().parent_path();
   Program packer({BuiltProgram("fenmo-pack"), "--lua", sources / "lua", "--assets", sources / "assets",
@@ -556,10 +558,11 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
                                                      published.string())));
   std::vector<std::string> zips;
   for (const std::string& name : ListFiles(published))
-    if (name.ends_with(".zip")) zips.push_back(name);
+    if (name.ends_with(".zip") && !name.starts_with("apk/")) zips.push_back(name);
   EXPECT_EQ(zips.size(), DecodeFileList(ReadFile(published / "version.txt")).size());
   EXPECT_FALSE(FileExists(published / "arts_reef.zip"));
   EXPECT_TRUE(FileExists(published / "index.html"));
+  EXPECT_EQ(ReadFile(published / "apk/game.zip"), "the application");
 }
 
 TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {

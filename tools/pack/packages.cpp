@@ -117,13 +117,16 @@ std::vector<std::string> WriteSite(const Packages& packages, const fs::path& fol
   combined.Commit();
   WriteListAndTag(list, folder);
 
-  // Only after the tag: a player who fetched the list before it may still ask for them.
+  // Only after the tag: a player who fetched the list before it may still ask for them. Packages lie at the
+  // top of the site, so a zip in a subfolder is something else that the studio serves beside them.
   std::vector<std::string> removed;
-  for (const std::string& name : ListFiles(folder)) {
-    if (fs::path(name).extension() != ".zip" || listed.contains(name)) continue;
-    fs::remove(folder / name);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || entry.path().extension() != ".zip" || listed.contains(name)) continue;
+    fs::remove(entry.path());
     removed.push_back(name);
   }
+  std::sort(removed.begin(), removed.end());
   return removed;
 }
 
