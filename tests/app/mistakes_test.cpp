@@ -45,12 +45,15 @@ constexpr const char* picture =
 TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNearest) {
   PutFile(app / "Builtin/Arts/fish.svg", picture);
   PutFile(app / "Builtin/Arts/torn.png", "not a picture");
+  PutFile(app / "Builtin/Arts/blank.svg", "");
+  PutFile(app / "Builtin/Arts/unsized.svg", "<svg></svg>");
   PutFile(app / "Builtin/Prefabs/wreck.template.json", R"({"components": [{"type": "Imag"}]})");
   std::string output = Run(R"(function Main()
     print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
     Engine.Load('fish') Engine.Load('Arts/fish', 'AudioClip') Engine.Load('Sea/Deep/nothing')
     Engine.Load('Arts/fish', 'Font') Engine.Load('Arts/fish', 'AudioClip')
     print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
+    Engine.Load('Arts/blank', 'Texture') Engine.Load('Arts/unsized', 'Sprite')
     Engine.OnFrame(function() Engine.Load('Prefabs/wreck') end)
   end)");
   const std::string builtin =
@@ -67,7 +70,18 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                       "; it is there, but not as an AudioClip"),
             HasSubstr("no Font matches \"Arts/fish\" " + builtin + "; it is there, but not as a Font"),
             HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
-            HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
+            HasSubstr(
+                "cannot load \"Arts/torn.png\" from the bundle \"Builtin\": cannot decode the picture: it "
+                "is neither PNG, JPEG nor SVG\n"),
+            Not(HasSubstr("matches \"Arts/torn\""))));
+  // A drawing is told as one, with what is wrong with it.
+  EXPECT_THAT(
+      output,
+      AllOf(HasSubstr("cannot load \"Arts/blank.svg\" from the bundle \"Builtin\": cannot decode the SVG "
+                      "picture: the file is empty\n"),
+            HasSubstr("cannot load \"Arts/unsized.svg\" from the bundle \"Builtin\": cannot decode the SVG "
+                      "picture: it has no size: give its <svg> element a width and a height above 0, such as "
+                      "width=\"64\" height=\"64\", or a viewBox\n")));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
   // A damaged file that a script asks for every frame is reported once.
   EXPECT_EQ(CountOf(output,
