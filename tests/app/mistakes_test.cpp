@@ -221,6 +221,8 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                             HasSubstr("load fail wreck\n"), Not(HasSubstr(R"(bundle "wreck")"))));
 }
 
+// A class or member that is not there names the one that was probably meant, and a class that cannot be
+// added names those that can.
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   const std::pair<const char*, const char*> cases[] = {
       {"fish:AddComponent('SpriteRender')",
@@ -228,6 +230,25 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"fish:GetComponent('spriterenderer')",
        R"(SceneObject.GetComponent: unknown component "spriterenderer"; the nearest is "SpriteRenderer")"},
       {"fish:AddComponent('Submarine')", R"(SceneObject.AddComponent: unknown component "Submarine")"},
+      // An abstract class that the reference lists is no unknown one, and its kinds are what can be added.
+      {"fish:AddComponent('Drawable')",
+       "SceneObject.AddComponent: a Drawable cannot be added to an object: Drawable is an abstract class; "
+       "add "
+       "one of its kinds, which are Canvas, LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer "
+       "and SpriteRenderer"},
+      {"fish:AddComponent(Engine.Renderer)",
+       "SceneObject.AddComponent: a Renderer cannot be added to an object: Renderer is an abstract class; "
+       "add "
+       "one of its kinds, which are LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer and "
+       "SpriteRenderer"},
+      {"fish:AddComponent('View')",
+       "SceneObject.AddComponent: a View cannot be added to an object: View is an abstract class; add one of "
+       "its kinds, which are "
+       "AppView and LuaBehaviour"},
+      {"fish:AddComponent('Transform')",
+       "SceneObject.AddComponent: a Transform cannot be added to an object"},
+      {"fish:AddComponent('Componet')",
+       R"(SceneObject.AddComponent: unknown component "Componet"; the nearest is "Component")"},
       {"local x = sprite.sprit", R"(SpriteRenderer.sprit does not exist; the nearest is "sprite")"},
       {"sprite:GetComponet('Image')",
        R"(SpriteRenderer.GetComponet does not exist; the nearest is "GetComponent")"},
@@ -253,14 +274,26 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   };
   std::string main =
       "function Main() local fish = Engine.SceneObject.New('fish') "
-      "local sprite = fish:AddComponent('SpriteRenderer') print(Engine.Load('Prefabs/shell'))";
+      "local sprite = fish:AddComponent('SpriteRenderer') print(Engine.Load('Prefabs/shell'), "
+      "Engine.Load('Prefabs/hull'), fish:GetComponent('Drawable') == sprite, fish:GetComponent('Manager'))";
   for (auto [source, error] : cases)
     main += fmt::format(" print(select(2, pcall(function() {} end)))", source);
+  main += " print(select(2, pcall(function() fish:AddComponent('Component') end)))";
   PutFile(app / "Builtin/Prefabs/shell.template.json", R"({"components": [{"type": "Imag"}]})");
+  PutFile(app / "Builtin/Prefabs/hull.template.json", R"({"components": [{"type": "Collider2D"}]})");
   std::string output = Run(main + " end");
   for (auto [source, error] : cases)
     EXPECT_THAT(output, HasSubstr(fmt::format("Main.lua:1: {}\n", error))) << source;
-  EXPECT_THAT(output, HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"));
+  EXPECT_THAT(output,
+              testing::ContainsRegex("Main.lua:1: SceneObject.AddComponent: a Component cannot be added "
+                                     "to an object: Component is an abstract class; add one of its kinds, "
+                                     "which are the [0-9]+ registered classes that derive from it\n"));
+  EXPECT_THAT(output,
+              AllOf(HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"),
+                    HasSubstr("components[0].type: a Collider2D cannot be added to an object: Collider2D is "
+                              "an abstract class; add one of its kinds, which are BoxCollider2D and "
+                              "CircleCollider2D\n"),
+                    HasSubstr("nil\tnil\ttrue\tnil\n")));
 }
 
 // As from a hook, a routine's error is written once, with the script's frames alone, and the game goes on.
