@@ -363,6 +363,22 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
       {"", "local v = Engine.Vector2.Lerp(Engine.Vector2(), 'b', 0.5)",
        "error: Main.lua:4: Vector2.Lerp: expected Vector2, got string\nstack traceback:\n\tMain.lua:4: in "
        "function <Main.lua:3>\n"},
+      // The operand or argument that does not fit is the one named, and a numeric text is no number.
+      {"", "local v = Engine.Vector2.Lerp(Engine.Vector2(), Engine.Vector2(), '0.5')",
+       "error: Main.lua:4: Vector2.Lerp: expected a number, got string\nstack traceback:\n\tMain.lua:4: in "
+       "function <Main.lua:3>\n"},
+      {"local v = Engine.Vector3(1, 2, 3) / '2'", "",
+       "error: Main.lua:2: Vector3 /: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"local v = 2 / Engine.Vector3(1, 2, 3)", "",
+       "error: Main.lua:2: Vector3 /: expected Vector3, got the number 2\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"local v = '2' * Engine.Vector3(1, 2, 3)", "",
+       "error: Main.lua:2: Vector3 *: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"", "local v = nil * Engine.Vector3(1, 2, 3)",
+       "error: Main.lua:4: Vector3 *: expected a number, got nil\nstack traceback:\n\tMain.lua:4: in "
+       "function <Main.lua:3>\n"},
       {"local v = Engine.Color().red", "",
        "error: Main.lua:2: Color.red does not exist; a Color has r, g, b and a\nstack traceback:\n\t"
        "Main.lua:2: in function <Main.lua:1>\n"},
@@ -387,7 +403,7 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
   }
 }
 
-TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
+TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponentAndAnIntegerItsRange) {
   EXPECT_THAT(
       Run("function Main() Engine.SceneObject.New('fish').transform.position = Engine.Vector3(1, 0/0) end",
           1),
@@ -398,6 +414,10 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
           "end",
           1),
       HasSubstr("Transform.TransformPoint: argument 1: expected Vector3, got a table whose z is inf"));
+  EXPECT_THAT(
+      Run("function Main() Engine.SceneObject.New('label'):AddComponent('Text').fontSize = 1e20 end", 1),
+      HasSubstr("Main.lua:1: Text.fontSize: expected integer, got the number 1e+20, which is out of "
+                "range (from -2147483648 to 2147483647)\n"));
 }
 
 TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
