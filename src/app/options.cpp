@@ -5,6 +5,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "base/numbers.h"
 #include "base/strings.h"
 
@@ -68,6 +71,43 @@ ScreenSize ParseScreen(const std::string& text) {
   return size;
 }
 
+// The number that the whole text writes. A number that the type cannot hold is refused as out of range, and
+// any other text as not a number, so that neither is told the other's fault.
+template <class Number>
+std::optional<Number> ParseOption(const std::string& option, const std::string& text,
+                                  const std::string& notANumber, const std::string& outOfRange) {
+  Number number{};
+  auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (stop != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+    throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, notANumber));
+  if (error != std::errc()) throw CLI::ValidationError(option, fmt::format("\"{}\" {}", text, outOfRange));
+  return number;
+}
+
+std::optional<int64_t> ParseFrames(const std::string& text) {
+  const std::string range = fmt::format("from 0 to {}", INT64_MAX);
+  std::optional<int64_t> frames =
+      ParseOption<int64_t>("--frames", text, "a whole number of frames: write one in digits, such as 600",
+                           "is not in the range of a number of frames, " + range);
+  if (*frames < 0) {
+    throw CLI::ValidationError(
+        "--frames", fmt::format("\"{}\" is not in the range of a number of frames, {}", text, range));
+  }
+  return frames;
+}
+
+std::optional<double> ParseFixedStep(const std::string& text) {
+  constexpr double longestStep = 3600;
+  const std::string range = fmt::format("a frame takes more than 0 and at most {} seconds", longestStep);
+  std::optional<double> step = ParseOption<double>("--fixed-step", text, "a number of seconds, such as 0.02",
+                                                   "is out of range: " + range);
+  if (std::isnan(*step))
+    throw CLI::ValidationError("--fixed-step", "\"" + text + "\" is not a number of seconds");
+  if (!(*step > 0 && *step <= longestStep))
+    throw CLI::ValidationError("--fixed-step", fmt::format("\"{}\" is out of range: {}", text, range));
+  return step;
+}
+
 // An option that takes the lower-case name of one of the enumeration's values.
 template <class Enum>
 void AddChoice(CLI::App& app, const std::string& name, Enum& choice, const std::string& description) {
@@ -90,10 +130,14 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--user-dir", platform.persistentDataPath, "Where settings, updates and the log are kept");
   app.add_flag("--headless", platform.headless, "No window and no sound");
-  app.add_option("--frames", options.frames, "Quit after this many frames")
-      ->check(CLI::Range(int64_t{0}, INT64_MAX).description(""));
-  app.add_option("--fixed-step", options.fixedStep, "Seconds that every frame takes, without waiting")
-      ->check(CLI::Range(0.0, 3600.0));
+  app.add_option_function<std::string>(
+         "--frames", [&](const std::string& text) { options.frames = ParseFrames(text); },
+         "Quit after this many frames")
+      ->type_name("N");
+  app.add_option_function<std::string>(
+         "--fixed-step", [&](const std::string& text) { options.fixedStep = ParseFixedStep(text); },
+         "Seconds that every frame takes, without waiting: above 0 and up to 3600")
+      ->type_name("SECONDS");
   app.add_option_function<std::string>(
       "--screen", [&](const std::string& text) { options.screen = ParseScreen(text); },
       "WxH in pixels (1280x720)");
@@ -103,8 +147,6 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    if (options.fixedStep && !(*options.fixedStep > 0))
-      throw CLI::ValidationError("--fixed-step", "must be above 0");
     platform.applicationDataPath = Absolute(platform.applicationDataPath);
     if (platform.persistentDataPath.empty())
       platform.persistentDataPath = DefaultUserFolder(platform.applicationDataPath);

@@ -20,6 +20,7 @@ namespace fenmo {
 
 void InstallHost() {
   RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, SoundManager, TimerManager>();
+  RegisterBaseComponents<Base, Manager, View>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
   RegisterComponents<AssertDialog, DebugTools, StartUpFailure>();
   RegisterComponents<LuaBehaviour, PlexaEventListener, SerializeListComp>();

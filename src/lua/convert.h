@@ -73,6 +73,9 @@ struct Convert<T> {
     return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(sizeof(T) * 8);
   }
   static Fit Test(Stack stack, int index) { return stack.TestInteger(index, lowest, highest); }
+  static std::string Describe(Stack stack, int index) {
+    return stack.DescribeInteger(index, lowest, highest);
+  }
   static T Get(Stack stack, int index) { return static_cast<T>(stack.IntegerAt(index)); }
   static void Push(Stack stack, T value) { stack.PushInteger(static_cast<int64_t>(value)); }
 };

@@ -135,6 +135,14 @@ Fit Stack::TestInteger(int index, int64_t lowest, int64_t highest) const {
   return !isNumber || static_cast<double>(*integer) == number ? Fit::Exact : Fit::Loose;
 }
 
+std::string Stack::DescribeInteger(int index, int64_t lowest, int64_t highest) const {
+  std::optional<int64_t> integer = Int64At(index);
+  if (KindAt(index) == Kind::Number ? std::isnan(NumberAt(index)) : !integer) return Describe(index);
+  return fmt::format("{}, which is out of range (from {} to {})",
+                     integer ? fmt::format("the 64-bit integer {}", *integer) : Describe(index), lowest,
+                     highest);
+}
+
 int64_t Stack::IntegerAt(int index) const {
   return KindAt(index) == Kind::Number ? Saturate<int64_t>(NumberAt(index)) : Int64At(index).value_or(0);
 }

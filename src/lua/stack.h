@@ -48,6 +48,9 @@ class Stack {
   // Good while the value stays on the stack.
   std::string_view StringAt(int index) const;
   Fit TestInteger(int index, int64_t lowest, int64_t highest) const;
+  // For an error message, of a value that TestInteger refuses: "the number 1e+20, which is out of range (from
+  // 0 to 255)".
+  std::string DescribeInteger(int index, int64_t lowest, int64_t highest) const;
   int64_t IntegerAt(int index) const;
 
   void PushNil() const;

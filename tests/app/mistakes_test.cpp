@@ -50,12 +50,15 @@ constexpr const char* picture =
 TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNearest) {
   PutFile(app / "Builtin/Arts/fish.svg", picture);
   PutFile(app / "Builtin/Arts/torn.png", "not a picture");
+  PutFile(app / "Builtin/Arts/blank.svg", "");
+  PutFile(app / "Builtin/Arts/unsized.svg", "<svg></svg>");
   PutFile(app / "Builtin/Prefabs/wreck.template.json", R"({"components": [{"type": "Imag"}]})");
   std::string output = Run(R"(function Main()
     print(Engine.Load('Arts/fsh', 'Sprite'), Engine.Load('Arts/fsh'), Engine.Load('ARTS/FSH', 'Sprite'))
     Engine.Load('fish') Engine.Load('Arts/fish', 'AudioClip') Engine.Load('Sea/Deep/nothing')
     Engine.Load('Arts/fish', 'Font') Engine.Load('Arts/fish', 'AudioClip')
     print(Engine.Load('Arts/torn', 'Texture') ~= nil, Engine.Load('Arts/fish', 'Sprite') ~= nil)
+    Engine.Load('Arts/blank', 'Texture') Engine.Load('Arts/unsized', 'Sprite')
     Engine.OnFrame(function() Engine.Load('Prefabs/wreck') end)
   end)");
   const std::string builtin =
@@ -72,7 +75,18 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                       "; it is there, but not as an AudioClip"),
             HasSubstr("no Font matches \"Arts/fish\" " + builtin + "; it is there, but not as a Font"),
             HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
-            HasSubstr("cannot load \"Arts/torn.png\""), Not(HasSubstr("matches \"Arts/torn\""))));
+            HasSubstr(
+                "cannot load \"Arts/torn.png\" from the bundle \"Builtin\": cannot decode the picture: it "
+                "is neither PNG, JPEG nor SVG\n"),
+            Not(HasSubstr("matches \"Arts/torn\""))));
+  // A drawing is told as one, with what is wrong with it.
+  EXPECT_THAT(
+      output,
+      AllOf(HasSubstr("cannot load \"Arts/blank.svg\" from the bundle \"Builtin\": cannot decode the SVG "
+                      "picture: the file is empty\n"),
+            HasSubstr("cannot load \"Arts/unsized.svg\" from the bundle \"Builtin\": cannot decode the SVG "
+                      "picture: it has no size: give its <svg> element a width and a height above 0, such as "
+                      "width=\"64\" height=\"64\", or a viewBox\n")));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
   // A damaged file that a script asks for every frame is reported once.
   EXPECT_EQ(CountOf(output,
@@ -251,6 +265,8 @@ TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
   EXPECT_EQ(CountOf(output, "which would hold it"), std::size(holders)) << output;
 }
 
+// A class or member that is not there names the one that was probably meant, and a class that cannot be
+// added names those that can.
 TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   const std::pair<const char*, const char*> cases[] = {
       {"fish:AddComponent('SpriteRender')",
@@ -258,6 +274,25 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
       {"fish:GetComponent('spriterenderer')",
        R"(SceneObject.GetComponent: unknown component "spriterenderer"; the nearest is "SpriteRenderer")"},
       {"fish:AddComponent('Submarine')", R"(SceneObject.AddComponent: unknown component "Submarine")"},
+      // An abstract class that the reference lists is no unknown one, and its kinds are what can be added.
+      {"fish:AddComponent('Drawable')",
+       "SceneObject.AddComponent: a Drawable cannot be added to an object: Drawable is an abstract class; "
+       "add "
+       "one of its kinds, which are Canvas, LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer "
+       "and SpriteRenderer"},
+      {"fish:AddComponent(Engine.Renderer)",
+       "SceneObject.AddComponent: a Renderer cannot be added to an object: Renderer is an abstract class; "
+       "add "
+       "one of its kinds, which are LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer and "
+       "SpriteRenderer"},
+      {"fish:AddComponent('View')",
+       "SceneObject.AddComponent: a View cannot be added to an object: View is an abstract class; add one of "
+       "its kinds, which are "
+       "AppView and LuaBehaviour"},
+      {"fish:AddComponent('Transform')",
+       "SceneObject.AddComponent: a Transform cannot be added to an object"},
+      {"fish:AddComponent('Componet')",
+       R"(SceneObject.AddComponent: unknown component "Componet"; the nearest is "Component")"},
       {"local x = sprite.sprit", R"(SpriteRenderer.sprit does not exist; the nearest is "sprite")"},
       {"sprite:GetComponet('Image')",
        R"(SpriteRenderer.GetComponet does not exist; the nearest is "GetComponent")"},
@@ -283,14 +318,26 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
   };
   std::string main =
       "function Main() local fish = Engine.SceneObject.New('fish') "
-      "local sprite = fish:AddComponent('SpriteRenderer') print(Engine.Load('Prefabs/shell'))";
+      "local sprite = fish:AddComponent('SpriteRenderer') print(Engine.Load('Prefabs/shell'), "
+      "Engine.Load('Prefabs/hull'), fish:GetComponent('Drawable') == sprite, fish:GetComponent('Manager'))";
   for (auto [source, error] : cases)
     main += fmt::format(" print(select(2, pcall(function() {} end)))", source);
+  main += " print(select(2, pcall(function() fish:AddComponent('Component') end)))";
   PutFile(app / "Builtin/Prefabs/shell.template.json", R"({"components": [{"type": "Imag"}]})");
+  PutFile(app / "Builtin/Prefabs/hull.template.json", R"({"components": [{"type": "Collider2D"}]})");
   std::string output = Run(main + " end");
   for (auto [source, error] : cases)
     EXPECT_THAT(output, HasSubstr(fmt::format("Main.lua:1: {}\n", error))) << source;
-  EXPECT_THAT(output, HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"));
+  EXPECT_THAT(output,
+              testing::ContainsRegex("Main.lua:1: SceneObject.AddComponent: a Component cannot be added "
+                                     "to an object: Component is an abstract class; add one of its kinds, "
+                                     "which are the [0-9]+ registered classes that derive from it\n"));
+  EXPECT_THAT(output,
+              AllOf(HasSubstr(R"(components[0].type: unknown component "Imag"; the nearest is "Image")"),
+                    HasSubstr("components[0].type: a Collider2D cannot be added to an object: Collider2D is "
+                              "an abstract class; add one of its kinds, which are BoxCollider2D and "
+                              "CircleCollider2D\n"),
+                    HasSubstr("nil\tnil\ttrue\tnil\n")));
 }
 
 // As from a hook, a routine's error is written once, with the script's frames alone, and the game goes on.
@@ -359,6 +406,22 @@ TEST_F(MistakesTest, AnErrorOfThePreludeIsPlacedAndTracedAtTheScript) {
        "function <Main.lua:1>\n"},
       {"", "local v = Engine.Vector2.Lerp(Engine.Vector2(), 'b', 0.5)",
        "error: Main.lua:4: Vector2.Lerp: expected Vector2, got string\nstack traceback:\n\tMain.lua:4: in "
+       "function <Main.lua:3>\n"},
+      // The operand or argument that does not fit is the one named, and a numeric text is no number.
+      {"", "local v = Engine.Vector2.Lerp(Engine.Vector2(), Engine.Vector2(), '0.5')",
+       "error: Main.lua:4: Vector2.Lerp: expected a number, got string\nstack traceback:\n\tMain.lua:4: in "
+       "function <Main.lua:3>\n"},
+      {"local v = Engine.Vector3(1, 2, 3) / '2'", "",
+       "error: Main.lua:2: Vector3 /: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"local v = 2 / Engine.Vector3(1, 2, 3)", "",
+       "error: Main.lua:2: Vector3 /: expected Vector3, got the number 2\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"local v = '2' * Engine.Vector3(1, 2, 3)", "",
+       "error: Main.lua:2: Vector3 *: expected a number, got string\nstack traceback:\n\tMain.lua:2: in "
+       "function <Main.lua:1>\n"},
+      {"", "local v = nil * Engine.Vector3(1, 2, 3)",
+       "error: Main.lua:4: Vector3 *: expected a number, got nil\nstack traceback:\n\tMain.lua:4: in "
        "function <Main.lua:3>\n"},
       {"local v = Engine.Color().red", "",
        "error: Main.lua:2: Color.red does not exist; a Color has r, g, b and a\nstack traceback:\n\t"
@@ -491,7 +554,7 @@ TEST_F(MistakesTest, AScriptThatCannotBeReadIsReportedAtTheLineThatAskedForIt) {
   }
 }
 
-TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
+TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponentAndAnIntegerItsRange) {
   EXPECT_THAT(
       Run("function Main() Engine.SceneObject.New('fish').transform.position = Engine.Vector3(1, 0/0) end",
           1),
@@ -502,6 +565,10 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponent) {
           "end",
           1),
       HasSubstr("Transform.TransformPoint: argument 1: expected Vector3, got a table whose z is inf"));
+  EXPECT_THAT(
+      Run("function Main() Engine.SceneObject.New('label'):AddComponent('Text').fontSize = 1e20 end", 1),
+      HasSubstr("Main.lua:1: Text.fontSize: expected integer, got the number 1e+20, which is out of "
+                "range (from -2147483648 to 2147483647)\n"));
 }
 
 TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {

@@ -339,14 +339,28 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
               HasSubstr("going on without the Lua modules pb, sproto.core, protobuf_c: neither "
                         "the Native folder nor Lua's C path holds such a library\n"));
 
-  for (auto [option, value] : {std::pair{"--screen", "640"},
-                               {"--platform", "ios"},
-                               {"--fixed-step", "0"},
-                               {"--frames", "-1"},
-                               {"--speed", "1"}}) {
-    Program refused = Start({option, value});
+  // Each refusal names the option and says what is wrong with the value, and no more than is true of it.
+  const std::string frames = "is not in the range of a number of frames, from 0 to 9223372036854775807";
+  const std::string step = "is out of range: a frame takes more than 0 and at most 3600 seconds";
+  const std::string whole = "is not a whole number of frames: write one in digits, such as 600";
+  const std::pair<std::vector<std::string>, std::string> refusals[] = {
+      {{"--screen", "640"}, R"(--screen: "640" is not a size such as 1280x720)"},
+      {{"--platform", "ios"}, "--platform: ios not in {android,linux,windows}"},
+      {{"--frames", "1.5"}, R"(--frames: "1.5" )" + whole},
+      {{"--frames", "1e3"}, R"(--frames: "1e3" )" + whole},
+      {{"--frames", "-1"}, R"(--frames: "-1" )" + frames},
+      {{"--frames", "9223372036854775808"}, R"(--frames: "9223372036854775808" )" + frames},
+      {{"--fixed-step", "0"}, R"(--fixed-step: "0" )" + step},
+      {{"--fixed-step", "-0.5"}, R"(--fixed-step: "-0.5" )" + step},
+      {{"--fixed-step", "3600.5"}, R"(--fixed-step: "3600.5" )" + step},
+      {{"--fixed-step", "1e-400"}, R"(--fixed-step: "1e-400" )" + step},
+      {{"--fixed-step", "abc"}, R"(--fixed-step: "abc" is not a number of seconds, such as 0.02)"},
+      {{"--fixed-step", "nan"}, R"(--fixed-step: "nan" is not a number of seconds)"},
+      {{"--speed", "1"}, "--speed"}};
+  for (const auto& [options, said] : refusals) {
+    Program refused = Start(options);
     EXPECT_EQ(refused.Wait(), 2);
-    EXPECT_THAT(refused.Output(), HasSubstr(option));
+    EXPECT_THAT(refused.Output(), HasSubstr(said));
   }
 }
 

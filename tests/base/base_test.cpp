@@ -79,6 +79,8 @@ TEST(Strings, TheNearestNameIsTheFewestEditsAway) {
   // Two edits of three letters, or one of one, leave nothing of the name; a name offered twice is no tie.
   const std::vector<std::string> color = {"New", "Lerp", "r", "g", "b", "a"};
   EXPECT_EQ(NearestName("red", color), std::nullopt);
+  EXPECT_EQ(NearestName("red", std::vector<std::string>{"r"}), std::nullopt);
+  EXPECT_EQ(NearestName("Dto", std::vector<std::string>{"Dot", "New"}), "Dot");
   EXPECT_EQ(NearestName("w", std::vector<std::string>{"z", "Z"}), std::nullopt);
   EXPECT_EQ(NearestName("Lerpp", std::vector<std::string>{"Lerp", "Lerp", "Dot"}), "Lerp");
   // Of equally near names none is more likely than the others.

@@ -103,7 +103,13 @@ TEST_F(BinderTest, MistakesNameTheClassAndMember) {
       {"Probe.other = 1", "Probe.other does not exist"},
       {"local x = Engine.Vector2(1, 2).z", "Vector2.z does not exist"},
       {"shark.mood = 3", "Shark.mood: expected Mood, got the number 3"},
-      {"shark:Bite(2^40)", "test:1: Shark.Bite: argument 1: expected integer, got the number 1099511627776"},
+      {"shark:Bite(2^40)",
+       "test:1: Shark.Bite: argument 1: expected integer, got the number 1099511627776, which is out of "
+       "range "
+       "(from -2147483648 to 2147483647)"},
+      {"shark:Bite(-1099511627776LL)",
+       "expected integer, got the 64-bit integer -1099511627776, which is out of range (from -2147483648 to "
+       "2147483647)"},
       {"shark:Bite(1, 2)", "Shark.Bite: takes 1 arguments, got 2"},
       {"shark.Bite(io.stdout)", "expected Shark as self, got userdata (call it with a colon)"},
       {"Shark.Bite(object, 1)", "expected Shark as self, got SceneObject"},
@@ -128,6 +134,10 @@ TEST_F(BinderTest, MistakesNameTheClassAndMember) {
       {"Engine.DestroyImmediate(object) shark:Bite(1)", "Shark.Bite: used on a destroyed Shark"},
       {"local x = object.name", "SceneObject.name: used on a destroyed SceneObject"},
   };
+  // What is no integer at all is refused for that, and not for its size.
+  EXPECT_EQ(LuaError("shark:Bite(0/0)"),
+            "test:1: Shark.Bite: argument 1: expected integer, got the number nan");
+  EXPECT_EQ(LuaError("shark:Bite('2')"), "test:1: Shark.Bite: argument 1: expected integer, got string");
   for (auto [source, expected] : cases) EXPECT_THAT(LuaError(source), HasSubstr(expected)) << source;
 }
 

@@ -81,7 +81,7 @@ class TreeReader final : LoadContext {
     Json name = description["type"];
     const ComponentType* type = FindComponentType(name.AsString());
     if (!type) name.Fail(UnknownComponentText(name.AsString()));
-    if (!type->make) name.Fail(fmt::format("a {} cannot be added to an object", type->name));
+    if (!type->make) name.Fail(NotAddableText(*type));
     components_.emplace_back(&object.AddComponent(*type), description);
   }
 

@@ -25,6 +25,7 @@ void InstallRender() {
   RegisterDrawnAsset<Shader>({".glsl"});
   RegisterDrawnAsset<Material>({".material.json"});
   RegisterDrawnAsset<Mesh>({".gltf", ".glb"});
+  RegisterBaseComponents<Drawable>();
   RegisterComponents<Camera, Renderer, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
                      ParticleSystem>();
   FillFrameSlot(FrameSlot::UnseenRenderers, WarnOfUnseenRenderers);

@@ -8,6 +8,7 @@
 #include "base/binary_io.h"
 #include "base/error.h"
 #include "base/numbers.h"
+#include "base/strings.h"
 
 namespace fenmo {
 namespace {
@@ -47,13 +48,17 @@ void CheckJpegHeader(BinaryReader file) {
   }
 }
 
-Picture DecodeWith(SDL_Surface* (*decoder)(SDL_RWops*), ByteView file) {
+bool IsPng(ByteView file) { return file.starts_with("\x89PNG"); }
+bool IsJpeg(ByteView file) { return file.starts_with("\xff\xd8"); }
+
+// `kind` names the picture's kind in an error, when its file told it by its name alone.
+Picture DecodeWith(SDL_Surface* (*decoder)(SDL_RWops*), ByteView file, std::string_view kind = "") {
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), Saturate<int>(file.size()));
   if (!stream) throw Error("cannot decode the picture: it is empty");
   Surface stored(decoder(stream));
   SDL_RWclose(stream);
   Surface plain(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!plain) throw Error("cannot decode the picture: {}", SDL_GetError());
+  if (!plain) throw Error("cannot decode the {}picture: {}", kind, SDL_GetError());
 
   Picture picture(plain->w, plain->h);
   for (int y = 0; y < plain->h; ++y)
@@ -69,9 +74,8 @@ Picture::Picture(int width, int height, Color32 fill) : width_(width), height_(h
 }
 
 Picture Picture::Decode(ByteView file) {
-  bool isPng = file.starts_with("\x89PNG");
-  if (!isPng && !file.starts_with("\xff\xd8"))
-    throw Error("cannot decode the picture: it is neither PNG nor JPEG");
+  bool isPng = IsPng(file);
+  if (!isPng && !IsJpeg(file)) throw Error("cannot decode the picture: it is neither PNG nor JPEG");
   try {
     (isPng ? CheckPngHeader : CheckJpegHeader)(BinaryReader(file));
   } catch (const Error& error) {
@@ -80,10 +84,24 @@ Picture Picture::Decode(ByteView file) {
   return DecodeWith(isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW, file);
 }
 
-Picture Picture::DecodeAsset(ByteView file) {
+Picture Picture::DecodeAsset(ByteView file, std::string_view name) {
   constexpr size_t roomForProlog = 1024;
-  bool isDrawing = Contains(file.substr(0, roomForProlog), "<svg");
-  return isDrawing ? DecodeWith(IMG_LoadSVG_RW, file) : Decode(file);
+  if (IsPng(file) || IsJpeg(file)) return Decode(file);
+  if (!Contains(file.substr(0, roomForProlog), "<svg") && !ToLower(name).ends_with(".svg"))
+    throw Error("cannot decode the picture: {}",
+                file.empty() ? "the file is empty" : "it is neither PNG, JPEG nor SVG");
+
+  if (file.empty()) throw Error("cannot decode the SVG picture: the file is empty");
+  if (!Contains(file, "<svg")) throw Error("cannot decode the SVG picture: it holds no <svg> element");
+  try {
+    return DecodeWith(IMG_LoadSVG_RW, file, "SVG ");
+  } catch (const Error& error) {
+    // The reader takes whatever else it is given, and refuses a drawing of no size in these words.
+    if (std::string_view(error.what()) != "cannot decode the SVG picture: Couldn't parse SVG image") throw;
+    throw Error(
+        "cannot decode the SVG picture: it has no size: give its <svg> element a width and a height above 0, "
+        "such as width=\"64\" height=\"64\", or a viewBox");
+  }
 }
 
 Bytes Picture::EncodePng() const {

@@ -17,8 +17,8 @@ class Picture {
 
   // From PNG or JPEG bytes that need not be trusted. Raises an Error for anything else.
   static Picture Decode(ByteView file);
-  // The game's own files may be SVG too.
-  static Picture DecodeAsset(ByteView file);
+  // The game's own files may be SVG too, as their content or else their name's suffix tells.
+  static Picture DecodeAsset(ByteView file, std::string_view name = {});
   Bytes EncodePng() const;
 
   int Width() const { return width_; }

@@ -21,7 +21,7 @@ struct TextureFile {
 
 std::shared_ptr<Texture> Texture::Load(AssetFile& file) {
   if (!ToLower(file.Path()).ends_with(".json"))
-    return std::make_shared<Texture>(Picture::DecodeAsset(file.Content()));
+    return std::make_shared<Texture>(Picture::DecodeAsset(file.Content(), file.Path()));
 
   TextureFile described;
   LoadValue(described, file.ParseJson(), file);

@@ -12,7 +12,8 @@
 namespace fenmo {
 namespace {
 
-StringMap<const ComponentType*> registeredTypes = {{"RectTransform", &TypeOf<Transform>()},
+StringMap<const ComponentType*> registeredTypes = {{"Component", &detail::BaseTypeOf<Component>()},
+                                                   {"RectTransform", &TypeOf<Transform>()},
                                                    {"Transform", &TypeOf<Transform>()}};
 
 }  // namespace
@@ -84,6 +85,21 @@ std::string UnknownComponentText(std::string_view name) {
   std::optional<std::string> nearest = NearestName(name, std::views::keys(registeredTypes));
   return fmt::format("unknown component \"{}\"{}", name,
                      nearest ? fmt::format("; the nearest is \"{}\"", *nearest) : "");
+}
+
+std::string NotAddableText(const ComponentType& type) {
+  std::vector<std::string> kinds;
+  for (const auto& [name, each] : registeredTypes) {
+    // Only an instance tells what a class derives from; this runs for an error alone.
+    if (each->make && each->name == name && type.is(*each->make())) kinds.push_back(name);
+  }
+  constexpr size_t fewKinds = 12;
+  std::string text = fmt::format("a {} cannot be added to an object", type.name);
+  if (kinds.empty()) return text;
+  text += fmt::format(": {} is an abstract class; add one of its kinds", type.name);
+  if (kinds.size() > fewKinds)
+    return text + fmt::format(", which are the {} registered classes that derive from it", kinds.size());
+  return text + (kinds.size() == 1 ? ", " : ", which are ") + Listed(kinds);
 }
 
 std::vector<const ComponentType*> RegisteredComponentTypes() {

@@ -137,7 +137,10 @@ const ComponentType& TypeOf() {
     if constexpr (std::is_default_constructible_v<T>) {
       traits.make = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); };
     }
-    traits.is = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+    traits.is = [](const Component& component) {
+      if constexpr (std::is_same_v<T, Component>) return true;
+      return dynamic_cast<const T*>(&component) != nullptr;
+    };
     // A hook that no class has overridden is still a member of Component itself.
     auto overridden = []<class Class, class... Args>(void (Class::*)(Args...)) {
       return !std::is_same_v<Class, Component>;
@@ -155,9 +158,30 @@ void RegisterComponents() {
   (detail::RegisterComponent(TypeOf<Ts>()), ...);
 }
 
+namespace detail {
+template <class T>
+const ComponentType& BaseTypeOf() {
+  static const ComponentType type = [] {
+    ComponentType base = TypeOf<T>();
+    base.make = nullptr;
+    return base;
+  }();
+  return type;
+}
+}  // namespace detail
+
+// Lets templates and scripts name these base classes, to find a component of any of their kinds; only those
+// kinds can be added.
+template <class... Ts>
+void RegisterBaseComponents() {
+  (detail::RegisterComponent(detail::BaseTypeOf<Ts>()), ...);
+}
+
 const ComponentType* FindComponentType(std::string_view name);
 // For an error: that no class is registered as `name`, and the registered name that was probably meant.
 std::string UnknownComponentText(std::string_view name);
+// For an error: that `type` cannot be added, and the registered classes of its kinds that can.
+std::string NotAddableText(const ComponentType& type);
 // Each registered class once, for tests that check them all.
 std::vector<const ComponentType*> RegisteredComponentTypes();
 

@@ -78,7 +78,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
-  if (!type.make) throw Error("a {} cannot be added to an object", type.name);
+  if (!type.make) throw Error(NotAddableText(type));
   if (dying_) throw Error("\"{}\" is being destroyed and cannot take a {}", name_, type.name);
   Component& component = Attach(type.make(), type);
   component.Settle();

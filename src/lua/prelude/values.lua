@@ -92,9 +92,13 @@ local function addArithmetic(name, keys, class, meta)
   function meta.__add(a, b) return combine(a, 1, b, 1, add) end
   function meta.__sub(a, b) return combine(a, 1, b, -1, subtract) end
   function meta.__unm(a) return scale(a, -1, subtract) end
-  function meta.__div(a, divisor) return scale(a, 1 / factor(divisor, divide), divide) end
+  -- Lua calls the left operand's metamethod first, so an `a` of another kind means that `b` is this value.
+  function meta.__div(a, divisor)
+    if getmetatable(a) ~= meta then refuse(divide, name, a) end
+    return scale(a, 1 / factor(divisor, divide), divide)
+  end
   function meta.__mul(a, b)
-    if type(a) == "number" then return scale(b, a, multiply) end
+    if getmetatable(a) ~= meta then return scale(b, factor(a, multiply), multiply) end
     return scale(a, factor(b, multiply), multiply)
   end
 

@@ -24,6 +24,24 @@ TEST(Picture, ReadsJpegAndOnlyAsAnAssetSvgWithTheBottomRowFirst) {
   EXPECT_THAT(ErrorOf([&] { Picture::Decode(drawing); }), HasSubstr("neither PNG nor JPEG"));
 }
 
+// An asset's picture is told by its content, and by its name where the content tells nothing.
+TEST(Picture, NamesTheKindOfAnAssetThatCannotBeDecodedAndItsFault) {
+  const char* drawing = R"(<svg width="2" height="2"/>)";
+  EXPECT_EQ(Picture::DecodeAsset(drawing, "drawn.png").Width(), 2);
+  EXPECT_EQ(Picture::DecodeAsset(PngOf({"ww"}), "photo.svg").Width(), 2);
+  const std::tuple<Bytes, const char*, const char*> faults[] = {
+      {"", "blank.svg", "cannot decode the SVG picture: the file is empty"},
+      {"", "blank.png", "cannot decode the picture: the file is empty"},
+      {"not a picture", "torn.SVG", "cannot decode the SVG picture: it holds no <svg> element"},
+      {"not a picture", "torn.png", "cannot decode the picture: it is neither PNG, JPEG nor SVG"},
+      {"<svg></svg>", "unsized.svg", "cannot decode the SVG picture: it has no size: give its <svg> element"},
+      {R"(<svg width="0" height="9"/>)", "", "cannot decode the SVG picture: it has no size"},
+      {R"(<svg width="9000" height="9"/>)", "", "a picture cannot be 9000 by 9"},
+  };
+  for (const auto& [file, name, fault] : faults)
+    EXPECT_THAT(ErrorOf([&] { Picture::DecodeAsset(file, name); }), HasSubstr(fault)) << name;
+}
+
 TEST(Picture, RefusesAnAbsurdSizeBeforeAllocatingIt) {
   Bytes png = PngOf({"w"}).replace(16, 8, Bytes("\0\0\xea\x60\0\0\xea\x60", 8));
   Bytes jpeg = RedJpeg(3, 2);
