@@ -30,10 +30,13 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 // The desktop bus library, which SDL opens with a window, keeps some memory for good. Fontconfig links a
 // pattern to its elements by an offset, which the leak check cannot follow, so the patterns of the loaded
-// configuration look lost while it lives (for good) whenever a fuzz target checks mid-run. Both are built
-// without frame pointers, so a stack is known only as far as the library.
+// configuration look lost while it lives (for good) whenever a fuzz target checks mid-run. The picture
+// reader's SVG decoder keeps the few bytes of a drawing that it refuses for want of a size. All three are
+// built without frame pointers, so a stack is known only as far as the library, or as the caller of the
+// decoder.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
-         "leak:libfontconfig.so\n";
+         "leak:libfontconfig.so\n"
+         "leak:fenmo::Picture::DecodeAsset\n";
 }
 #endif
