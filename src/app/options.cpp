@@ -76,8 +76,11 @@ ScreenSize ParseScreen(const std::string& text) {
 template <class Number>
 std::optional<Number> ParseOption(const std::string& option, const std::string& text,
                                   const std::string& notANumber, const std::string& outOfRange) {
+  // A plus sign is as good as none, as in any number that a user writes; from_chars takes none.
+  const char* start = text.data();
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') ++start;
   Number number{};
-  auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  auto [stop, error] = std::from_chars(start, text.data() + text.size(), number);
   if (stop != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
     throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, notANumber));
   if (error != std::errc()) throw CLI::ValidationError(option, fmt::format("\"{}\" {}", text, outOfRange));

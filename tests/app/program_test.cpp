@@ -328,7 +328,7 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
                        Engine.Application.platform == Engine.PlatformKind.Android)
                end)
              end)");
-  Program program = Start({"--frames", "8", "--fixed-step", "250", "--screen", "640x480", "--platform",
+  Program program = Start({"--frames", "+8", "--fixed-step", "+250", "--screen", "640x480", "--platform",
                            "android", "--network", "mobile"});
   EXPECT_EQ(program.Wait(), 0);
   EXPECT_THAT(program.Output(),
@@ -348,6 +348,7 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
       {{"--platform", "ios"}, "--platform: ios not in {android,linux,windows}"},
       {{"--frames", "1.5"}, R"(--frames: "1.5" )" + whole},
       {{"--frames", "1e3"}, R"(--frames: "1e3" )" + whole},
+      {{"--frames", "+-5"}, R"(--frames: "+-5" )" + whole},
       {{"--frames", "-1"}, R"(--frames: "-1" )" + frames},
       {{"--frames", "9223372036854775808"}, R"(--frames: "9223372036854775808" )" + frames},
       {{"--fixed-step", "0"}, R"(--fixed-step: "0" )" + step},

@@ -98,6 +98,9 @@ Picture Picture::DecodeAsset(ByteView file, std::string_view name) {
   } catch (const Error& error) {
     // The reader takes whatever else it is given, and refuses a drawing of no size in these words.
     if (std::string_view(error.what()) != "cannot decode the SVG picture: Couldn't parse SVG image") throw;
+    // A file cut inside its <svg> tag has lost the size that it gave, so no size is not its fault.
+    if (!Contains(file.substr(file.find("<svg")), ">"))
+      throw Error("cannot decode the SVG picture: the file ends inside its <svg> tag, so it is cut short");
     throw Error(
         "cannot decode the SVG picture: it has no size: give its <svg> element a width and a height above 0, "
         "such as width=\"64\" height=\"64\", or a viewBox");

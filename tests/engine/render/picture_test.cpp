@@ -36,6 +36,8 @@ TEST(Picture, NamesTheKindOfAnAssetThatCannotBeDecodedAndItsFault) {
       {"not a picture", "torn.png", "cannot decode the picture: it is neither PNG, JPEG nor SVG"},
       {"<svg></svg>", "unsized.svg", "cannot decode the SVG picture: it has no size: give its <svg> element"},
       {R"(<svg width="0" height="9"/>)", "", "cannot decode the SVG picture: it has no size"},
+      {R"(<svg width="64" hei)", "cut.svg",
+       "cannot decode the SVG picture: the file ends inside its <svg> tag"},
       {R"(<svg width="9000" height="9"/>)", "", "a picture cannot be 9000 by 9"},
   };
   for (const auto& [file, name, fault] : faults)
