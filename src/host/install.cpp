@@ -1,6 +1,7 @@
 #include "host/install.h"
 
 #include "engine/assets/missing_asset.h"
+#include "engine/scene/spawn_pool.h"
 #include "host/app_view.h"
 #include "host/assert_dialog.h"
 #include "host/bundle_files.h"
@@ -21,6 +22,8 @@ namespace fenmo {
 void InstallHost() {
   RegisterComponents<LuaManager, ObjectPoolManager, ResourceManager, SoundManager, TimerManager>();
   RegisterBaseComponents<Base, Manager, View>();
+  // A pool is made under its name, by CreatePool, so a script may find one but not add one.
+  RegisterBaseComponents<SpawnPool>();
   RegisterComponents<AppView, DontDestroyObject, GMEasterEgg>();
   RegisterComponents<AssertDialog, DebugTools, StartUpFailure>();
   RegisterComponents<LuaBehaviour, PlexaEventListener, SerializeListComp>();

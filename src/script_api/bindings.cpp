@@ -361,6 +361,8 @@ void BindUiTweens() {
 }  // namespace
 
 void BindScriptApi() {
+  // Added by Get when an object has none, and as well by name like any component.
+  RegisterComponents<UIUtility::EventTriggerListener>();
   BindLookupAndGeometry();
   BindEffects();
   BindAssetsAndPools();

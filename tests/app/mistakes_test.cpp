@@ -289,6 +289,14 @@ TEST_F(MistakesTest, AMisspeltClassOrMemberNamesTheNearest) {
        "SceneObject.AddComponent: a View cannot be added to an object: View is an abstract class; add one of "
        "its kinds, which are "
        "AppView and LuaBehaviour"},
+      // A pool is made under its name, and found as any component is.
+      {"fish:AddComponent(Engine.SpawnPool)",
+       "SceneObject.AddComponent: a SpawnPool cannot be added to an object"},
+      {"Util.CreatePool('school', nil, fish.transform, 0) local pool = Util.GetPool('school') "
+       "error('found ' .. tostring(pool.gameObject:GetComponent('SpawnPool') == pool))",
+       "found true"},
+      {"error('added ' .. tostring(fish:AddComponent('EventTriggerListener') == UIUtility.Get(fish)))",
+       "added true"},
       {"fish:AddComponent('Transform')",
        "SceneObject.AddComponent: a Transform cannot be added to an object"},
       {"fish:AddComponent('Componet')",
