@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "host/bundle_files.h"
 #include "host/lua_const.h"
+#include "host/util/data_paths.h"
 
 namespace fenmo {
 namespace {
@@ -89,7 +91,17 @@ std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
   for (const std::string& pattern : searchPaths) folders.push_back(pattern.substr(0, pattern.rfind("/?")));
   std::string where = "in folder mode scripts are looked for in " + Listed(folders);
   // Bundle mode was turned off at the start, for want of the folder.
-  if (AppConst::LuaBundleMode) where += ", as the data folder that bundle mode reads does not exist";
+  if (AppConst::LuaBundleMode) return where + ", as the data folder that bundle mode reads does not exist";
+  // Packed scripts, as the packer writes them, are there but never read.
+  for (const fs::path& folder : {Util::DataPath(), Platform().StreamingAssetsPath()}) {
+    const fs::path packed = folder / AppConst::InitLuaBundle;
+    if (FileExists(packed) && KindOf(packed) == InstalledKind::Bundle) {
+      return fmt::format(
+          "{}; {} holds packed scripts, which only bundle mode reads: set LuaBundleMode to "
+          "\"true\" in config.txt to read them",
+          where, packed.string());
+    }
+  }
   return where;
 }
 

@@ -173,6 +173,18 @@ TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
   EXPECT_EQ(unpacked.Wait(), 1);
   EXPECT_THAT(unpacked.Output(), HasSubstr("error: cannot open Main.lua: in bundle mode it would be in the "
                                            "bundle \"lua\", which did not open\n~"));
+
+  // Packed scripts that folder mode passes over are named with the setting that reads them.
+  PutMain("function Main() end");
+  PackScripts();
+  PutFile(app / "StreamingAssets/config.txt", ConfigText({{"UpdateMode", "true"}}));
+  Program folderMode = Start();
+  EXPECT_EQ(folderMode.Wait(), 1);
+  EXPECT_THAT(
+      folderMode.Output(),
+      HasSubstr(fmt::format("; {} holds packed scripts, which only bundle mode reads: set LuaBundleMode "
+                            "to \"true\" in config.txt to read them\n~",
+                            (app / "StreamingAssets/lua").string())));
 }
 
 // Each count line gives the repeats since the error's last line, so with the first coming of each run of
