@@ -68,9 +68,11 @@ Routine GetUpdateFilesTask::DoTask() {
 }
 
 std::shared_ptr<FileList> GetUpdateFilesTask::ReadCachedList() {
+  const fs::path tag = Util::DataPath() / AppConst::HotresVersionNum;
+  // No fault: a list whose packages failed is forgotten by its tag.
+  if (!FileExists(tag)) return nullptr;
   try {
-    if (DecodeText(ReadFile(Util::DataPath() / AppConst::HotresVersionNum)) != remoteVersionNum)
-      return nullptr;
+    if (DecodeText(ReadFile(tag)) != remoteVersionNum) return nullptr;
     version = ReadFile(Util::DataPath() / AppConst::HotresRemoteVersion);
     LogTime("start version 2, {0}");
     return UpdateManager::ParseVersion(version, url);

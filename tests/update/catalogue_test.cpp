@@ -458,7 +458,10 @@ TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
   const Bytes negative = "\xFB\xFF\xFF\xFF" + list.substr(4);
   for (const char* file : {"version_remote.txt", "version_num.txt"}) {
     fs::remove(data / file);
+    ForgetLog();
     EXPECT_TRUE(fetches("1\n")) << file;
+    // A tag is removed on purpose, to have the list fetched again; a list under its tag is lost.
+    EXPECT_EQ(Log().find("fetched again") != std::string::npos, file == "version_remote.txt"s) << Log();
     WriteFile(data / file, "??");
     EXPECT_TRUE(fetches("1\n")) << file;
   }
