@@ -234,8 +234,11 @@ TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
   PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
   PutFile(folder / "assets/Prefabs/Hall/Panel.template.json", R"({"components": []})");
   PutFile(folder / "assets/Prefabs/Hall/notes.txt", "hall");
+  // A template outside Prefabs is its folder's, as any other asset there.
+  PutFile(folder / "assets/Sea/School.template.json", R"({"components": []})");
   const std::pair<const char*, const char*> holders[] = {{"Arts/fish", "arts"},
                                                          {"Arts/Fish/fin", "arts_fish"},
+                                                         {"Sea/School", "sea"},
                                                          {"Prefabs/Solo", "prefabs_solo"},
                                                          {"Prefabs/Hall/Panel", "prefabs_hall_panel"},
                                                          {"Prefabs/Hall/notes", "prefabs_hall"}};
