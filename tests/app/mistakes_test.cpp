@@ -234,8 +234,11 @@ TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
   PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
   PutFile(folder / "assets/Prefabs/Hall/Panel.template.json", R"({"components": []})");
   PutFile(folder / "assets/Prefabs/Hall/notes.txt", "hall");
+  // A template outside Prefabs is its folder's, as any other asset there.
+  PutFile(folder / "assets/Sea/School.template.json", R"({"components": []})");
   const std::pair<const char*, const char*> holders[] = {{"Arts/fish", "arts"},
                                                          {"Arts/Fish/fin", "arts_fish"},
+                                                         {"Sea/School", "sea"},
                                                          {"Prefabs/Solo", "prefabs_solo"},
                                                          {"Prefabs/Hall/Panel", "prefabs_hall_panel"},
                                                          {"Prefabs/Hall/notes", "prefabs_hall"}};
@@ -659,13 +662,15 @@ TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
           R"(<rect width="200" height="100" fill="#ff8000"/></svg>)");
   const fs::path shot = folder / "shot.png";
-  auto drawnOf = [&](std::string_view place, const char* fish, bool orthographic, std::string& output) {
+  auto drawnOf = [&](std::string_view place, const char* fish, bool orthographic, const char* turn,
+                     std::string& output) {
     output = Run(fmt::format("function Main() local camera = Engine.SceneObject.New('Camera'):AddComponent("
                              "'Camera') camera.orthographic = {} camera.transform.position = {} "
-                             "local fish = Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer') "
+                             "camera.transform.rotation = Engine.Quaternion.Euler({}) local fish = "
+                             "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer') "
                              "fish.sprite = Engine.Load('Arts/fish', 'Sprite') fish.transform.position = "
                              "Engine.Vector3({}) end",
-                             orthographic, place, fish),
+                             orthographic, place, turn, fish),
                  0, {"--screen", "320x180", "--screenshot", shot});
     return BoundsOfPixels(Picture::Decode(ReadFile(shot)), IsColor("#ff8000", 8));
   };
@@ -673,6 +678,7 @@ TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
     const char* camera;
     const char* fish;
     bool orthographic;
+    const char* turn = "0, 0, 0";
   };
   const Case cases[] = {
       {"100, 0, 0", "0, 0, 0", true},       // beside the object, level with it
@@ -680,18 +686,22 @@ TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
       {"0, 0, 0", "30, -20, -2", true},     // behind it, and off to the side
       {"5, 3, -0.1", "0, 0, 0", false},     // too near, off to the side, in perspective
       {"-40, 8, 20", "-3, 4, 1.5", false},  // behind it, far off to the side, in perspective
+      // Turned, the camera stands back along its own forward, as it stays turned.
+      {"6, -2, 8", "0, 0, 0", false, "15, -35, 0"},
+      {"0, 0, 0", "-2, 1, 0", true, "0, 30, 0"},
   };
   const std::regex advice(
       R"(stand the camera back [^\n]*camera\.transform\.position = (Engine\.Vector3\([^)]*\))\n)");
   for (const Case& each : cases) {
     SCOPED_TRACE(each.camera);
     std::string output;
-    EXPECT_EQ(drawnOf(fmt::format("Engine.Vector3({})", each.camera), each.fish, each.orthographic, output),
+    EXPECT_EQ(drawnOf(fmt::format("Engine.Vector3({})", each.camera), each.fish, each.orthographic, each.turn,
+                      output),
               Rect())
         << output;
     std::smatch offered;
     ASSERT_TRUE(std::regex_search(output, offered, advice)) << output;
-    Rect drawn = drawnOf(offered[1].str(), each.fish, each.orthographic, output);
+    Rect drawn = drawnOf(offered[1].str(), each.fish, each.orthographic, each.turn, output);
     // Straight ahead, so in the middle of the picture.
     EXPECT_GT(drawn.width, 10) << offered[1];
     EXPECT_NEAR(drawn.x + drawn.width / 2, 160, 2) << offered[1];

@@ -1,5 +1,6 @@
 #include "lua/bind.h"
 #include "lua/script_routines.h"
+#include "lua/state.h"
 #include "support/fixture.h"
 
 namespace fenmo {
@@ -209,6 +210,21 @@ TEST_F(BinderTest, AFailingListenerDoesNotStopTheOthers) {
       Lua("shark:Splash('hi') shark:RemoveSplashListeners() shark:Splash('no') return frames, step, heard"),
       "3, 0.02, hi");
   EXPECT_THAT(TakeErrors(), testing::MatchesRegex("table: 0x[0-9a-f]+\n"));
+}
+
+// A function of C alone that the host calls has no script frames to keep the traceback to, so it keeps
+// all of it: only an error that came through the prelude stands without one.
+TEST_F(BinderTest, AnErrorOfCFramesAloneKeepsItsTraceback) {
+  lua::ScriptScope running;
+  lua::Function raise = lua::State::Current()->FindFunction("error");
+  try {
+    raise.Call("sunk");
+    ADD_FAILURE() << "error did not raise";
+  } catch (const lua::ScriptError& error) {
+    EXPECT_STREQ(error.what(), "sunk");
+    // The interpreter names its built-in function in its own way.
+    EXPECT_THAT(error.Trace(), testing::StartsWith("stack traceback:\n\t["));
+  }
 }
 
 TEST_F(BinderTest, ScriptRoutinesWaitForFramesTimesAndHostRoutines) {

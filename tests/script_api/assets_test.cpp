@@ -62,6 +62,9 @@ TEST_F(AssetApiTest, TexturesAreDecodedTurnedAndSaved) {
                    return image.texture.width, image.uvRect.width, image.texture.filterMode == Engine.FilterMode.Point)"),
             "3, 1, true");
   EXPECT_THAT(LuaError("Util.GeTexByData(png:sub(1, 40))"), HasSubstr("picture"));
+  // Bytes from a script are a PNG or JPEG file's; only an asset may be a drawing.
+  EXPECT_THAT(LuaError(R"(Util.GeTexByData('<svg width="2" height="2"/>'))"),
+              HasSubstr("cannot decode the picture: it is neither PNG nor JPEG"));
   EXPECT_THAT(LuaError("Util.SaveTexture2D(Util.GeTexByData(png), 'absent/a.png')"),
               HasSubstr("absent/a.png"));
 

@@ -585,8 +585,17 @@ TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {
     EXPECT_THAT(packer.Output(), AllOf(HasSubstr(error), Not(HasSubstr("Reef"))));
   }
 
-  // Among many, the nearest are named.
-  for (int i = 0; i < 4; ++i) site.Put(fmt::format("assets/Sea/Deep{}/a.txt", i), "");
+  // Eight are still few enough to name them all; among more, the nearest are named.
+  for (int i = 0; i < 3; ++i) site.Put(fmt::format("assets/Sea/Deep{}/a.txt", i), "");
+  Program eight({BuiltProgram("fenmo-pack"), "--assets", site.Folder().parent_path() / "assets", "--out",
+                 app / "StreamingAssets", "--ship", "artz*"});
+  EXPECT_EQ(eight.Wait(), 1);
+  EXPECT_THAT(eight.Output(),
+              HasSubstr("no bundle matches \"artz*\": the bundles are \"arts\", \"arts_boot\", "
+                        "\"arts_fish\", \"prefabs_loading_loadingpanel\", "
+                        "\"prefabs_update_abnormalpanel\", \"sea_deep0\", \"sea_deep1\" and "
+                        "\"sea_deep2\"; a folder's"));
+  site.Put("assets/Sea/Deep3/a.txt", "");
   Program packer({BuiltProgram("fenmo-pack"), "--assets", site.Folder().parent_path() / "assets", "--out",
                   app / "StreamingAssets", "--ship", "artz*"});
   EXPECT_EQ(packer.Wait(), 1);
