@@ -60,13 +60,17 @@ fs::path DefaultUserFolder(const fs::path& application) {
   return *root / "fenmo" / application.filename();
 }
 
+// The option's text, quoted, and why it is refused.
+[[noreturn]] void Refuse(const std::string& option, const std::string& text, std::string_view why) {
+  throw CLI::ValidationError(option, fmt::format("\"{}\" {}", text, why));
+}
+
 ScreenSize ParseScreen(const std::string& text) {
   std::vector<std::string_view> sides = Split(text, "x");
   ScreenSize size{ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0)};
   if (sides.size() != 2 || std::min(size.width, size.height) < 1 ||
       std::max(size.width, size.height) > largestScreenSide) {
-    throw CLI::ValidationError("--screen",
-                               "\"" + text + "\" is not a size such as 1280x720, of up to 8192 a side");
+    Refuse("--screen", text, "is not a size such as 1280x720, of up to 8192 a side");
   }
   return size;
 }
@@ -74,40 +78,36 @@ ScreenSize ParseScreen(const std::string& text) {
 // The number that the whole text writes. A number that the type cannot hold is refused as out of range, and
 // any other text as not a number, so that neither is told the other's fault.
 template <class Number>
-std::optional<Number> ParseOption(const std::string& option, const std::string& text,
-                                  const std::string& notANumber, const std::string& outOfRange) {
+Number ParseOption(const std::string& option, const std::string& text, std::string_view notANumber,
+                   std::string_view outOfRange) {
   // A plus sign is as good as none, as in any number that a user writes; from_chars takes none.
   const char* start = text.data();
   if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') ++start;
   Number number{};
   auto [stop, error] = std::from_chars(start, text.data() + text.size(), number);
   if (stop != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
-    throw CLI::ValidationError(option, fmt::format("\"{}\" is not {}", text, notANumber));
-  if (error != std::errc()) throw CLI::ValidationError(option, fmt::format("\"{}\" {}", text, outOfRange));
+    Refuse(option, text, notANumber);
+  if (error != std::errc()) Refuse(option, text, outOfRange);
   return number;
 }
 
-std::optional<int64_t> ParseFrames(const std::string& text) {
-  const std::string range = fmt::format("from 0 to {}", INT64_MAX);
-  std::optional<int64_t> frames =
-      ParseOption<int64_t>("--frames", text, "a whole number of frames: write one in digits, such as 600",
-                           "is not in the range of a number of frames, " + range);
-  if (*frames < 0) {
-    throw CLI::ValidationError(
-        "--frames", fmt::format("\"{}\" is not in the range of a number of frames, {}", text, range));
-  }
+int64_t ParseFrames(const std::string& text) {
+  const std::string outOfRange =
+      fmt::format("is not in the range of a number of frames, from 0 to {}", INT64_MAX);
+  auto frames = ParseOption<int64_t>(
+      "--frames", text, "is not a whole number of frames: write one in digits, such as 600", outOfRange);
+  if (frames < 0) Refuse("--frames", text, outOfRange);
   return frames;
 }
 
-std::optional<double> ParseFixedStep(const std::string& text) {
+double ParseFixedStep(const std::string& text) {
   constexpr double longestStep = 3600;
-  const std::string range = fmt::format("a frame takes more than 0 and at most {} seconds", longestStep);
-  std::optional<double> step = ParseOption<double>("--fixed-step", text, "a number of seconds, such as 0.02",
-                                                   "is out of range: " + range);
-  if (std::isnan(*step))
-    throw CLI::ValidationError("--fixed-step", "\"" + text + "\" is not a number of seconds");
-  if (!(*step > 0 && *step <= longestStep))
-    throw CLI::ValidationError("--fixed-step", fmt::format("\"{}\" is out of range: {}", text, range));
+  const std::string outOfRange =
+      fmt::format("is out of range: a frame takes more than 0 and at most {} seconds", longestStep);
+  auto step =
+      ParseOption<double>("--fixed-step", text, "is not a number of seconds, such as 0.02", outOfRange);
+  if (std::isnan(step)) Refuse("--fixed-step", text, "is not a number of seconds");
+  if (!(step > 0 && step <= longestStep)) Refuse("--fixed-step", text, outOfRange);
   return step;
 }
 

@@ -138,6 +138,7 @@ const ComponentType& TypeOf() {
       traits.make = []() -> std::shared_ptr<Component> { return std::make_shared<T>(); };
     }
     traits.is = [](const Component& component) {
+      // Every component is one; the cast would be a comparison of a reference's address with null.
       if constexpr (std::is_same_v<T, Component>) return true;
       return dynamic_cast<const T*>(&component) != nullptr;
     };
