@@ -95,7 +95,7 @@ std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
   // Packed scripts, as the packer writes them, are there but never read.
   for (const fs::path& folder : {Util::DataPath(), Platform().StreamingAssetsPath()}) {
     const fs::path packed = folder / AppConst::InitLuaBundle;
-    if (FileExists(packed) && KindOf(packed) == InstalledKind::Bundle) {
+    if (FileExists(packed)) {
       return fmt::format(
           "{}; {} holds packed scripts, which only bundle mode reads: set LuaBundleMode to "
           "\"true\" in config.txt to read them",

@@ -133,18 +133,15 @@ class Judge {
         return Unwhole{each.package, fmt::format("a folder of files stands where {} goes", name),
                        unpacked.file};
       }
-      if (unpacked.kind == InstalledKind::Data) {
-        // Whole while it can be read: a game may have written it since.
-        if (std::optional<std::string> fault = UnreadableFault(unpacked.file))
-          return Unwhole{each.package, *fault};
-        continue;
+      // Data is whole at any size, since a game may have written it since; code is as its package gives it.
+      if (unpacked.kind != InstalledKind::Data && unpacked.size) {
+        uintmax_t size = fs::file_size(unpacked.file, unknown);
+        if (!sizes_[unpacked.file].contains(size)) {
+          return Unwhole{each.package,
+                         fmt::format("{} has {} bytes where its package has {}", name, size, *unpacked.size)};
+        }
       }
-      uintmax_t size = fs::file_size(unpacked.file, unknown);
-      if (unpacked.size && !sizes_[unpacked.file].contains(size)) {
-        return Unwhole{each.package,
-                       fmt::format("{} has {} bytes where its package has {}", name, size, *unpacked.size)};
-      }
-      if (unpacked.kind == InstalledKind::Script) {
+      if (unpacked.kind != InstalledKind::Bundle) {
         if (std::optional<std::string> fault = UnreadableFault(unpacked.file))
           return Unwhole{each.package, *fault};
         continue;
@@ -427,7 +424,8 @@ void ForgetDamagedScripts(const std::string& cause) {
     });
     std::set<fs::path> scripts;
     for (const auto& [package, entries] : kept) {
-      for (const auto& [file, entry] : entries.value_or(std::map<fs::path, KeptEntry>())) {
+      if (!entries) continue;
+      for (const auto& [file, entry] : *entries) {
         if (KindOf(file, entry.start) == InstalledKind::Script) scripts.insert(file);
       }
     }

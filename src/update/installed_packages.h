@@ -43,8 +43,9 @@ Routine CheckInstall();
 // the package. Does nothing outside update mode, for a file elsewhere, or for one already reported.
 void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
-// When the scripts of folder mode could not start: reports to ForgetDamagedFile each loose script that the
-// kept zip of an installed package holds, since one that compiles may still be damaged at its size.
+// When the scripts of folder mode could not start: reports each loose script that the kept zip of an
+// installed package holds as ForgetDamagedFile reports a file, since one that compiles may still be damaged
+// at its size. Each zip is opened once for all of them.
 void ForgetDamagedScripts(const std::string& cause);
 
 }  // namespace fenmo
