@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "crypto/digest.h"
 #include "support/fixture.h"
@@ -49,12 +50,15 @@ class Publishing : public testing::Test {
     return game.Output();
   }
 
-  int Pack(std::vector<std::string> options) const {
+  // The packer on the sources, with these options.
+  std::vector<std::string> PackCommand(std::vector<std::string> options) const {
     const fs::path sources = site.Folder().parent_path();
     options.insert(options.begin(),
                    {BuiltProgram("fenmo-pack"), "--lua", sources / "lua", "--assets", sources / "assets"});
-    return Program(options).Wait();
+    return options;
   }
+
+  int Pack(const std::vector<std::string>& options) const { return Program(PackCommand(options)).Wait(); }
 
   void GiveToThePlayer() const {
     ASSERT_EQ(lchown(folder.Path().c_str(), 65534, 65534), 0);
@@ -544,25 +548,44 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
   for (const char* rule : {"2=lua*", "2=nothing", "arts_reef"})
     EXPECT_EQ(Pack({"--site", published, "--module", rule}), 1) << rule;
 
-  // A later edition into the same folder leaves only the zips that its list names, what is not a zip, and
-  // what lies in a subfolder, which no list can name.
+  // A later edition into the same folder removes the zips that the earlier list named and the new one does
+  // not. It leaves a zip of the studio's at the top, what is not a zip, and what lies in a subfolder, which
+  // no list can name.
   PutFile(published / "index.html", "studio");
+  PutFile(published / "studio_installer.zip", "the studio's");
   PutFile(published / "apk/game.zip", "the application");
   fs::remove_all(site.Folder().parent_path() / "assets/Arts/Reef");
-  const fs::path sources = site.Folder().parent_path();
-  Program packer({BuiltProgram("fenmo-pack"), "--lua", sources / "lua", "--assets", sources / "assets",
-                  "--site", published});
+  Program packer(PackCommand({"--site", published}));
   EXPECT_EQ(packer.Wait(), 0);
-  EXPECT_THAT(packer.Output(), HasSubstr(fmt::format("6 packages in {}\nremoved arts_reef.zip that the new "
-                                                     "list does not name\n",
-                                                     published.string())));
-  std::vector<std::string> zips;
+  EXPECT_THAT(
+      packer.Output(),
+      HasSubstr(fmt::format("6 packages in {}\nremoved arts_reef.zip that the earlier list named and "
+                            "the new one does not\nleft studio_installer.zip, which the site's earlier "
+                            "list did not name, as it was\n",
+                            published.string())));
+  std::set<std::string> expected = {"studio_installer.zip"};
+  for (const auto& entry : DecodeFileList(ReadFile(published / "version.txt")))
+    expected.insert(entry->fileName);
+  std::set<std::string> zips;
   for (const std::string& name : ListFiles(published))
-    if (name.ends_with(".zip") && !name.starts_with("apk/")) zips.push_back(name);
-  EXPECT_EQ(zips.size(), DecodeFileList(ReadFile(published / "version.txt")).size());
-  EXPECT_FALSE(FileExists(published / "arts_reef.zip"));
+    if (name.ends_with(".zip") && !name.starts_with("apk/")) zips.insert(name);
+  EXPECT_EQ(zips, expected);
+  EXPECT_EQ(ReadFile(published / "studio_installer.zip"), "the studio's");
   EXPECT_TRUE(FileExists(published / "index.html"));
   EXPECT_EQ(ReadFile(published / "apk/game.zip"), "the application");
+
+  // An earlier list that cannot be read vouches for no zip.
+  PutFile(published / "version.txt", "\xFB\xFF\xFF\xFF");
+  PutFile(published / "arts_reef.zip", "an old package");
+  Program again(PackCommand({"--site", published}));
+  EXPECT_EQ(again.Wait(), 0);
+  EXPECT_THAT(again.Output(),
+              AllOf(HasSubstr(fmt::format("the earlier list {} cannot be read (",
+                                          (published / "version.txt").string())),
+                    HasSubstr("), so no zip was removed\nleft arts_reef.zip and studio_installer.zip, which "
+                              "the site's earlier list did not name, as they were\n"),
+                    Not(HasSubstr("removed "))));
+  EXPECT_EQ(ReadFile(published / "arts_reef.zip"), "an old package");
 }
 
 TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {
@@ -573,7 +596,8 @@ TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {
       "\"prefabs_update_abnormalpanel\"; a folder's bundle is named "
       "after its path, as \"Arts/Fish\" is \"arts_fish\"";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--out", app / "StreamingAssets", "--ship", "artz*"}, "no bundle matches \"artz*\": " + all},
+      {{"--site", folder / "site", "--out", app / "StreamingAssets", "--ship", "artz*"},
+       "no bundle matches \"artz*\": " + all},
       {{"--site", folder / "site", "--module", "1=nomatch*"}, "no bundle matches \"nomatch*\": " + all},
   };
   for (const auto& [options, error] : cases) {
@@ -583,6 +607,7 @@ TEST_F(Publishing, APatternThatMatchesNoBundleNamesTheBundlesThatAreThere) {
     Program packer(command);
     EXPECT_EQ(packer.Wait(), 1);
     EXPECT_THAT(packer.Output(), AllOf(HasSubstr(error), Not(HasSubstr("Reef"))));
+    EXPECT_FALSE(FolderExists(folder / "site"));
   }
 
   // Eight are still few enough to name them all; among more, the nearest are named.
@@ -623,12 +648,32 @@ TEST_F(Publishing, PackingRefusesScriptsThatTheGameCannotStartFrom) {
       {sources / "lua", fmt::format("{}:2: unexpected symbol near '='; the game could not run this script",
                                     (sources / "lua/Game/broken.lua").string())},
   };
+  // Nothing is written, the reply that would send players to the site least of all.
   for (const auto& [lua, error] : cases) {
-    Program packer({BuiltProgram("fenmo-pack"), "--lua", lua, "--out", app / "StreamingAssets"});
+    Program packer({BuiltProgram("fenmo-pack"), "--lua", lua, "--out", app / "StreamingAssets", "--site",
+                    folder / "site", "--reply", folder / "reply.json", "--site-url",
+                    "https://cdn.example.com/hotres", "--app-version", "1.0.0_TEST"});
     EXPECT_EQ(packer.Wait(), 1) << lua;
-    EXPECT_THAT(packer.Output(),
-                AllOf(HasSubstr("fenmo-pack: "), HasSubstr(error), Not(HasSubstr("packaged"))));
+    EXPECT_THAT(packer.Output(), AllOf(HasSubstr("fenmo-pack: "), HasSubstr(error),
+                                       Not(HasSubstr("packaged")), Not(HasSubstr("version reply"))));
     EXPECT_FALSE(FileExists(app / "StreamingAssets/lua"));
+    EXPECT_FALSE(FolderExists(folder / "site"));
+    EXPECT_FALSE(FileExists(folder / "reply.json"));
+  }
+}
+
+TEST_F(Publishing, AReplyIsRefusedWithoutTheSiteAddressOrTheApplicationVersion) {
+  const fs::path reply = folder / "reply.json";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--reply", reply}, "--reply requires --site-url"},
+      {{"--reply", reply, "--app-version", "1.0.0_TEST"}, "--reply requires --site-url"},
+      {{"--reply", reply, "--site-url", "https://cdn.example.com/hotres"}, "--reply requires --app-version"},
+  };
+  for (const auto& [options, error] : cases) {
+    Program packer(PackCommand(options));
+    EXPECT_EQ(packer.Wait(), 2) << error;
+    EXPECT_THAT(packer.Output(), HasSubstr(error));
+    EXPECT_FALSE(FileExists(reply));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/json.h"
 #include "crypto/des_encrypt.h"
+#include "host/app_const.h"
 #include "pack/bundles.h"
 #include "pack/packages.h"
 
@@ -29,23 +30,38 @@ void WriteVersionReply(const Options& options) {
   fmt::print("version reply for {} in {}\n", options.appVersion, options.reply->string());
 }
 
+void WriteSiteOf(const Packages& packages, const fs::path& site) {
+  SiteCleanup cleanup = WriteSite(packages, site);
+  fmt::print("{} packages in {}\n", packages.size(), site.string());
+  if (!cleanup.unreadableList.empty()) {
+    fmt::print("the earlier list {} cannot be read ({}), so no zip was removed\n",
+               (site / AppConst::HotresVersion).string(), cleanup.unreadableList);
+  }
+  if (!cleanup.removed.empty())
+    fmt::print("removed {} that the earlier list named and the new one does not\n", Listed(cleanup.removed));
+  if (!cleanup.left.empty()) {
+    fmt::print("left {}, which the site's earlier list did not name, as {}\n", Listed(cleanup.left),
+               cleanup.left.size() == 1 ? "it was" : "they were");
+  }
+}
+
+// Everything that can be refused is refused before anything is written, and the reply, which sends players
+// to the site, is written after it.
 void Pack(const Options& options) {
-  if (options.reply) WriteVersionReply(options);
-  if (!options.site && !options.packaged) return;
   std::vector<ModuleRule> rules;
   rules.reserve(options.modules.size());
   for (const std::string& rule : options.modules) rules.push_back(ModuleRule::Parse(rule));
   if (options.sources.lua) CheckScripts(*options.sources.lua);
-  Packages packages = MakePackages(BuildBundles(options.sources), rules);
-  if (options.site) {
-    std::vector<std::string> removed = WriteSite(packages, *options.site);
-    fmt::print("{} packages in {}\n", packages.size(), options.site->string());
-    if (!removed.empty()) fmt::print("removed {} that the new list does not name\n", Listed(removed));
+  if (options.site || options.packaged) {
+    Packages packages = MakePackages(BuildBundles(options.sources), rules);
+    RequireMatches(options.shipped, packages);
+    if (options.site) WriteSiteOf(packages, *options.site);
+    if (options.packaged) {
+      WritePackagedData(std::move(packages), *options.packaged, options.shipped);
+      fmt::print("packaged data in {}\n", options.packaged->string());
+    }
   }
-  if (options.packaged) {
-    WritePackagedData(std::move(packages), *options.packaged, options.shipped);
-    fmt::print("packaged data in {}\n", options.packaged->string());
-  }
+  if (options.reply) WriteVersionReply(options);
 }
 
 }  // namespace

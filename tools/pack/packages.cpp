@@ -89,6 +89,10 @@ ModuleRule ModuleRule::Parse(std::string_view text) {
   return {mask, std::string(text.substr(equals + 1))};
 }
 
+void RequireMatches(const std::vector<std::string>& patterns, const Packages& packages) {
+  for (const std::string& pattern : patterns) RequireMatch(pattern, packages);
+}
+
 Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleRule>& rules) {
   Packages packages;
   for (const auto& [name, content] : bundles) {
@@ -104,8 +108,21 @@ Packages MakePackages(const StringMap<Bytes>& bundles, const std::vector<ModuleR
   return packages;
 }
 
-std::vector<std::string> WriteSite(const Packages& packages, const fs::path& folder) {
+SiteCleanup WriteSite(const Packages& packages, const fs::path& folder) {
   Bytes list = FileListOf(packages);
+  SiteCleanup cleanup;
+  // The zips that the packer wrote are those of the list that the new one replaces; any other zip at the
+  // top is the studio's.
+  std::set<std::string> written;
+  const fs::path earlierList = folder / AppConst::HotresVersion;
+  if (FileExists(earlierList)) {
+    try {
+      for (const auto& entry : DecodeFileList(ReadFile(earlierList))) written.insert(entry->fileName);
+    } catch (const Error& error) {
+      cleanup.unreadableList = error.what();
+    }
+  }
+
   CreateFolder(folder);
   FileReplacement combined(folder / AppConst::BundleDataName);
   std::set<std::string> listed;
@@ -119,28 +136,39 @@ std::vector<std::string> WriteSite(const Packages& packages, const fs::path& fol
 
   // Only after the tag: a player who fetched the list before it may still ask for them. Packages lie at the
   // top of the site, so a zip in a subfolder is something else that the studio serves beside them.
-  std::vector<std::string> removed;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
     if (!entry.is_regular_file() || entry.path().extension() != ".zip" || listed.contains(name)) continue;
-    fs::remove(entry.path());
-    removed.push_back(name);
+    if (written.contains(name)) {
+      fs::remove(entry.path());
+      cleanup.removed.push_back(name);
+    } else {
+      cleanup.left.push_back(name);
+    }
   }
-  std::sort(removed.begin(), removed.end());
-  return removed;
+  std::ranges::sort(cleanup.removed);
+  std::ranges::sort(cleanup.left);
+  return cleanup;
 }
 
 void WritePackagedData(Packages packages, const fs::path& folder, const std::vector<std::string>& only) {
-  for (const std::string& pattern : only) RequireMatch(pattern, packages);
+  RequireMatches(only, packages);
   auto isLeftOut = [&](const Package& package) {
     auto matches = [&](const std::string& pattern) { return Matches(pattern, package); };
     return !only.empty() && package.bundle != AppConst::AssetDir && std::ranges::none_of(only, matches);
   };
+  std::vector<std::string> leftOut;
+  for (const Package& package : packages)
+    if (isLeftOut(package)) leftOut.push_back(package.bundle);
+  std::erase_if(packages, isLeftOut);
+  // The modules stay listed: while the server has the same tag, this list stands for the server's.
+  Bytes list = FileListOf(packages);
 
   CreateFolder(folder);
+  for (const std::string& bundle : leftOut) fs::remove(folder / bundle);
   std::string names;
   for (const Package& package : packages) {
-    if (package.module != 0 || isLeftOut(package)) {
+    if (package.module != 0) {
       fs::remove(folder / package.bundle);
     } else {
       ReplaceFile(folder / package.bundle, ZipReader(package.archive, FileNameOf(package)).Read(0));
@@ -148,9 +176,7 @@ void WritePackagedData(Packages packages, const fs::path& folder, const std::vec
     }
   }
   ReplaceFile(folder / AppConst::InitFile, names);
-  // The modules stay listed: while the server has the same tag, this list stands for the server's.
-  std::erase_if(packages, isLeftOut);
-  WriteListAndTag(FileListOf(packages), folder);
+  WriteListAndTag(list, folder);
 }
 
 }  // namespace fenmo::pack
