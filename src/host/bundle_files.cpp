@@ -22,7 +22,22 @@ Handle<Bundle> OpenOrLog(Open open) {
   }
 }
 
+CarriedCopyRule carriedCopyRule;
+
+// What stands in the installed bundle's place, for a load that cannot take the carried copy instead.
+std::string InstalledState(const fs::path& installed) {
+  if (!FolderExists(installed)) {
+    return FileExists(installed) ? "the installed bundle did not open"
+                                 : fmt::format("there is no installed bundle \"{}\"", installed.string());
+  }
+  std::error_code unknown;
+  return fmt::format("the folder {} stands where the installed bundle goes{}", installed.string(),
+                     fs::is_empty(installed, unknown) ? "" : ": remove that folder");
+}
+
 }  // namespace
+
+void SetCarriedCopyRule(CarriedCopyRule rule) { carriedCopyRule = std::move(rule); }
 
 Handle<Bundle> LoadFromFile(const fs::path& filePath) {
   // Told apart from a damaged file, and cheaper than a failed open for a load that a script repeats.
@@ -69,8 +84,22 @@ Handle<Bundle> LoadBundleNamed(std::string_view name) {
   std::optional<fs::path> installed = ResolveUnder(Util::DataPath(), name);
   std::optional<fs::path> packaged = ResolveUnder(Platform().StreamingAssetsPath(), name);
   Handle<Bundle> bundle;
-  if (installed != packaged && FileExists(*installed)) bundle = LoadFromFile(*installed);
-  if (!bundle && packaged) bundle = LoadFromFile(*packaged);
+  const bool isUpdated = installed != packaged;
+  if (isUpdated && FileExists(*installed)) bundle = LoadFromFile(*installed);
+  if (!bundle && packaged) {
+    std::optional<std::string> refusal;
+    // Read in place of the installed bundle, a carried copy of another edition would run beside the rest of
+    // the installed one.
+    if (isUpdated && installed && carriedCopyRule && FileExists(*packaged)) refusal = carriedCopyRule(name);
+    if (refusal) {
+      LogRepeatableError(
+          fmt::format("the application's own copy of the bundle {} is not read in place of the "
+                      "installed one, as {}; {}",
+                      name, *refusal, InstalledState(*installed)));
+    } else {
+      bundle = LoadFromFile(*packaged);
+    }
+  }
   if (!bundle) LogRepeatableError(fmt::format("load fail {}", name));
   return bundle;
 }

@@ -31,8 +31,15 @@ enum class InstalledKind { Bundle, Script, Data };
 // own; otherwise the file decides, and a name without an extension, as bundles are named, makes a bundle.
 InstalledKind KindOf(const fs::path& file, std::optional<ByteView> publishedStart = std::nullopt);
 
-// From the data folder, or else from the package. A failure is logged and gives nothing.
+// From the data folder, or else from the package where the carried copy rule allows it. A failure is logged
+// and gives nothing.
 Handle<Bundle> LoadBundleNamed(std::string_view name);
+
+// Why the application's own copy of a bundle must not be read in place of the installed one, or nothing when
+// it may be, as the hot update decides from what is installed. Without a rule, it always may. One rule, which
+// a later call replaces.
+using CarriedCopyRule = std::function<std::optional<std::string>(std::string_view bundleName)>;
+void SetCarriedCopyRule(CarriedCopyRule rule);
 
 // "Arts/Fish" is in the bundle "arts_fish".
 std::string BundleNameOf(std::string_view assetPath);

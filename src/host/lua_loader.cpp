@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/error.h"
+#include "engine/assets/zip.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "host/bundle_files.h"
@@ -19,6 +21,27 @@ void UnloadWithAssets(const Handle<Bundle>& bundle) {
   if (bundle) bundle->Unload(Bundle::Assets::Unload);
 }
 
+// A folder stands where the loader found a script, itself or through a link. The reader then raises this, so
+// that the error is placed at the line that asked for the script, as any other read error is.
+void RefuseFolder(const fs::path& path) {
+  std::error_code unknown;
+  if (!fs::is_symlink(path, unknown))
+    throw Error("cannot read \"{}\": it is a folder, not a script", path.string());
+  throw Error("cannot read \"{}\": it is a link to the folder \"{}\", not a script", path.string(),
+              fs::canonical(path, unknown).string());
+}
+
+// Whether a packed top-level bundle holds Main.lua, read from its directory alone.
+bool HoldsMain(const fs::path& packed) {
+  try {
+    ZipReader archive(packed, GetBuffKeyLen());
+    return std::ranges::any_of(
+        archive.Names(), [](const std::string& name) { return ToLower(FileNameOf(name)) == "main.lua"; });
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 LuaFileUtils& LuaFileUtils::Instance() {
@@ -30,6 +53,7 @@ LuaFileUtils& LuaFileUtils::Instance() {
 std::optional<Bytes> LuaFileUtils::ReadFile(const std::string& fileName) {
   if (beZip) return ReadZipFile(fileName);
   std::optional<std::string> path = FindFile(fileName);
+  if (path && FolderExists(*path)) RefuseFolder(*path);
   if (!path || !FileExists(*path)) return std::nullopt;
   return fenmo::ReadFile(*path);
 }
@@ -45,9 +69,11 @@ std::optional<std::string> LuaFileUtils::FindFile(const std::string& fileName) c
   if (fileName.empty()) return "";
   std::string name = WithExtension(fileName);
   if (fs::path(name).is_absolute()) return name;
+  // A folder in a script's place is found too, as Lua's own search would find it, so that reading it fails
+  // with what it is rather than passing for a script that is not there.
   for (const std::string& pattern : searchPaths) {
     std::string path = pattern.substr(0, pattern.rfind('?')) + name;
-    if (FileExists(path)) return path;
+    if (FileExists(path) || FolderExists(path)) return path;
   }
   return std::nullopt;
 }
@@ -55,7 +81,7 @@ std::optional<std::string> LuaFileUtils::FindFile(const std::string& fileName) c
 bool LuaFileUtils::HasFile(const std::string& fileName) const {
   if (!beZip) {
     std::optional<std::string> path = FindFile(fileName);
-    return path && FileExists(*path);
+    return path && (FileExists(*path) || FolderExists(*path));
   }
   auto [bundle, assetName] = ZipEntryOf(fileName);
   return bundle && bundle->Has(assetName, typeid(TextAsset));
@@ -92,10 +118,11 @@ std::string LuaFileUtils::WhereTopLevelScriptsAre() const {
   std::string where = "in folder mode scripts are looked for in " + Listed(folders);
   // Bundle mode was turned off at the start, for want of the folder.
   if (AppConst::LuaBundleMode) return where + ", as the data folder that bundle mode reads does not exist";
-  // Packed scripts, as the packer writes them, are there but never read.
+  // Packed scripts, as the packer writes them, are there but never read. Only those that hold Main.lua
+  // explain why it was not found.
   for (const fs::path& folder : {Util::DataPath(), Platform().StreamingAssetsPath()}) {
     const fs::path packed = folder / AppConst::InitLuaBundle;
-    if (FileExists(packed)) {
+    if (FileExists(packed) && HoldsMain(packed)) {
       return fmt::format(
           "{}; {} holds packed scripts, which only bundle mode reads: set LuaBundleMode to "
           "\"true\" in config.txt to read them",

@@ -1,10 +1,15 @@
 #include "update/install.h"
 
 #include "engine/assets/bundle.h"
+#include "host/bundle_files.h"
+#include "update/carried_bundles.h"
 #include "update/installed_packages.h"
 
 namespace fenmo {
 
-void InstallUpdate() { Bundle::OnDamage(ForgetDamagedFile); }
+void InstallUpdate() {
+  Bundle::OnDamage(ForgetDamagedFile);
+  SetCarriedCopyRule(WhyNotCarried);
+}
 
 }  // namespace fenmo

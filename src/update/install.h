@@ -2,7 +2,8 @@
 
 namespace fenmo {
 
-// Has a damaged file that the host reads from the data folder installed again at the next start.
+// Has a damaged file that the host reads from the data folder installed again at the next start, and the
+// application's own bundles stand in only for the installed edition.
 void InstallUpdate();
 void BindUpdate();
 

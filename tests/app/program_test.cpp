@@ -185,6 +185,62 @@ TEST_F(ProgramTest, AMissingMainLuaIsNamedWithWhereItWasLookedFor) {
       HasSubstr(fmt::format("; {} holds packed scripts, which only bundle mode reads: set LuaBundleMode "
                             "to \"true\" in config.txt to read them\n~",
                             (app / "StreamingAssets/lua").string())));
+
+  // Nor is that setting named where it is on already, or where the packed scripts hold no Main.lua either.
+  fs::remove_all(user / "StreamingAssets");
+  PutFile(user / "StreamingAssets", "not a folder");
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  Program noDataFolder = Start();
+  EXPECT_EQ(noDataFolder.Wait(), 1);
+  EXPECT_THAT(noDataFolder.Output(),
+              AllOf(HasSubstr(", as the data folder that bundle mode reads does not exist\n~"),
+                    Not(HasSubstr("set LuaBundleMode"))));
+  fs::remove(user / "StreamingAssets");
+  PutFile(app / "Fenmo/Lua/Game.lua", "return 1");
+  PackScripts(true);
+  PutFile(app / "StreamingAssets/config.txt", ConfigText());
+  Program withoutMain = Start();
+  EXPECT_EQ(withoutMain.Wait(), 1);
+  EXPECT_THAT(withoutMain.Output(),
+              AllOf(HasSubstr("error: cannot open Main.lua: it is not among the application's "
+                              "scripts; in folder mode"),
+                    Not(HasSubstr("set LuaBundleMode"))));
+}
+
+// A folder in a script's place, or a link to one, is said to be one, at the line that asked for the script,
+// and not taken for a script that is not there.
+TEST_F(ProgramTest, AFolderWhereAScriptGoesIsNamedAsOne) {
+  const fs::path target = folder / "elsewhere";
+  PutFile(target / "mine.txt", "a folder of files");
+  const struct {
+    const char* script;
+    bool isLink;
+    std::string error;
+  } cases[] = {
+      {"Main.lua", false, "error: cannot read \"{}\": it is a folder, not a script\n"},
+      {"Main.lua", true,
+       fmt::format("error: cannot read \"{{}}\": it is a link to the folder \"{}\", not a script\n",
+                   target.string())},
+      {"Game/words.lua", false, "error: Main.lua:2: cannot read \"{}\": it is a folder, not a script\n"},
+  };
+  for (const auto& [script, isLink, error] : cases) {
+    SCOPED_TRACE(script);
+    fs::remove_all(app);
+    SetUp();
+    // Packed scripts beside them, which are not what is wrong.
+    PutMain("function Main() end");
+    PackScripts();
+    PutMain("function Main()\n  require 'Game/words'\nend");
+    const fs::path place = app / "Fenmo/Lua" / script;
+    fs::remove(place);
+    CreateFolder(place.parent_path());
+    isLink ? fs::create_directory_symlink(target, place) : PutFile(place / "mine.txt", "a folder of files");
+    Program program = Start();
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Output(), AllOf(HasSubstr(fmt::format(fmt::runtime(error), place.string())),
+                                        Not(HasSubstr("not among")), Not(HasSubstr("LuaBundleMode"))));
+  }
 }
 
 // Each count line gives the repeats since the error's last line, so with the first coming of each run of

@@ -270,6 +270,56 @@ TEST_F(Publishing, AnInstalledBundleThatIsDamagedOrGoneIsInstalledAgainAtTheSame
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
+TEST_F(Publishing, ABundleBlockedByAFolderIsNotStoodInForByTheApplicationsOlderCopy) {
+  auto edition = [&](int number) {
+    site.Put("assets/Arts/Reef/map.txt", fmt::format("coral {}", number));
+    site.Put("lua/Main.lua", fmt::format(R"(-- edition {}
+        function Main()
+          local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
+          print(require 'Game/words', map and map.text)
+          LuaHelper.GetGameManager():QuitGame()
+        end)",
+                                         number));
+    Say(fmt::format("edition {}", number));
+  };
+  edition(1);
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot", "arts_reef", "lua*"});
+  edition(5);
+  site.Publish();
+  const std::string whole = "says edition 5\tcoral 5";
+  EXPECT_THAT(Play(), HasSubstr(whole));
+
+  const fs::path data = user / "StreamingAssets";
+  auto refusal = [&](const char* bundle) {
+    return fmt::format(
+        "the application's own copy of the bundle {0} is not read in place of the installed one, as the "
+        "installed package {0}.zip is of another edition than the one that the application carries; the "
+        "folder {1} stands where the installed bundle goes: remove that folder",
+        bundle, (data / bundle).string());
+  };
+  // An asset bundle: the scripts go on without it.
+  fs::remove(data / "arts_reef");
+  PutFile(data / "arts_reef/mine.txt", "a player's own");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(), AllOf(HasSubstr(refusal("arts_reef")), HasSubstr("says edition 5\tnil"),
+                              Not(HasSubstr("coral 1"))));
+  }
+  fs::remove_all(data / "arts_reef");
+  // The scripts' bundle: they cannot start.
+  fs::remove(data / "lua");
+  PutFile(data / "lua/mine.txt", "a player's own");
+  for (int start = 0; start < 2; ++start) {
+    Program game(Game());
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), AllOf(HasSubstr(refusal("lua")), HasSubstr("cannot open Main.lua"),
+                                     Not(HasSubstr("says edition"))));
+  }
+  fs::remove_all(data / "lua");
+  site.TakeFetched();
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
 TEST_F(Publishing, DamageThatOnlyAReadFindsIsInstalledAgainAtTheNextStart) {
   site.Put("assets/Arts/Reef/map.txt", "coral " + Filler(1));
   site.Put("lua/Main.lua", "-- " + Filler(2) + R"(
