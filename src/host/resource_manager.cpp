@@ -37,6 +37,21 @@ std::string_view IsPrefabRule(bool isPrefab) {
                   : "with isPrefab false, a template's bundle is its folder's, named after the path alone";
 }
 
+// How the bundle name asked for is made, for a warning that finds no bundle near it. A name that a script
+// gives may be a folder's or, under Prefabs, a template's own; a typed load's flag says which it made.
+std::string NamingRule(std::string_view bundleName, const std::optional<WantedAsset>& wanted) {
+  constexpr std::string_view spelling = "in lower case and with \"_\" for \"/\"";
+  constexpr std::string_view folderRule = "a bundle is named after its folder";
+  if (wanted && wanted->isPrefab == true)
+    return fmt::format("{}, {}, which fenmo-pack gives only to a template under Prefabs", IsPrefabRule(true),
+                       spelling);
+  if (wanted && wanted->isPrefab == false) return fmt::format("{}, {}", IsPrefabRule(false), spelling);
+  if (!wanted && IsBundledAlone(ReplaceAll(bundleName, "_", "/")))
+    return fmt::format("{}, {}, but each template under Prefabs has one of its own, named after its path",
+                       folderRule, spelling);
+  return fmt::format("{}, {}", folderRule, spelling);
+}
+
 // Once for each bundle name that has no file, and for a template's load also for each name that the other
 // flag gives: "load fail" names the bundle, but neither the load that wanted it nor the bundle that was
 // probably meant. `wanted` is that load, when a typed load asked.
@@ -62,9 +77,8 @@ void WarnOfNoBundle(const std::string& bundleName, const std::optional<WantedAss
                                                       EditDistance(bundleName, *nearest));
   std::string advice =
       flagIsWrong ? fmt::format("the nearest bundle is \"{}\": {}", *nearestOther, IsPrefabRule(*otherFlag))
-      : nearest
-          ? fmt::format("the nearest bundle is \"{}\"", *nearest)
-          : "none is near it: a bundle is named after its folder, in lower case and with \"_\" for \"/\"";
+      : nearest   ? fmt::format("the nearest bundle is \"{}\"", *nearest)
+                  : "none is near it: " + NamingRule(bundleName, wanted);
   std::string load =
       wanted ? fmt::format("nothing matches \"{}\", \"{}\": ", wanted->path, wanted->assetname) : "";
   LogWarning(

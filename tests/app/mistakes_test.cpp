@@ -46,6 +46,9 @@ bool HasWhole(std::string_view output, std::string_view written) {
 
 constexpr const char* picture =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10"/></svg>)";
+// Two units wide and one high, at a hundred pixels a unit.
+constexpr std::string_view orangeFish = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                                        R"(<rect width="200" height="100" fill="#ff8000"/></svg>)";
 
 TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNearest) {
   PutFile(app / "Builtin/Arts/fish.svg", picture);
@@ -63,6 +66,10 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
   end)");
   const std::string builtin =
       fmt::format(R"(in Builtin (the folder "{}" and the program's own))", (app / "Builtin").string());
+  // Builtin is a folder, and a damaged file there is named in it.
+  auto cannotLoad = [&](std::string_view path) {
+    return fmt::format(R"(cannot load "{}" from the folder "{}": )", path, (app / "Builtin").string());
+  };
   EXPECT_EQ(CountOf(output, "Engine.Load: no Sprite matches \"Arts/fsh\" " + builtin +
                                 "; the nearest asset is \"Arts/fish\"\n"),
             1)
@@ -75,24 +82,22 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                       "; it is there, but not as an AudioClip"),
             HasSubstr("no Font matches \"Arts/fish\" " + builtin + "; it is there, but not as a Font"),
             HasSubstr("nothing matches \"Sea/Deep/nothing\" " + builtin + "; nothing there is near it"),
-            HasSubstr(
-                "cannot load \"Arts/torn.png\" from the bundle \"Builtin\": cannot decode the picture: it "
-                "is neither PNG, JPEG nor SVG\n"),
+            HasSubstr(cannotLoad("Arts/torn.png") +
+                      "cannot decode the picture: it is neither PNG, JPEG nor SVG\n"),
             Not(HasSubstr("matches \"Arts/torn\""))));
   // A drawing is told as one, with what is wrong with it.
-  EXPECT_THAT(
-      output,
-      AllOf(HasSubstr("cannot load \"Arts/blank.svg\" from the bundle \"Builtin\": cannot decode the SVG "
-                      "picture: the file is empty\n"),
-            HasSubstr("cannot load \"Arts/unsized.svg\" from the bundle \"Builtin\": cannot decode the SVG "
-                      "picture: it has no size: give its <svg> element a width and a height above 0, such as "
-                      "width=\"64\" height=\"64\", or a viewBox\n")));
+  EXPECT_THAT(output, AllOf(HasSubstr(cannotLoad("Arts/blank.svg") +
+                                      "cannot decode the SVG picture: the file is empty\n"),
+                            HasSubstr(cannotLoad("Arts/unsized.svg") +
+                                      "cannot decode the SVG picture: it has no size: give its <svg> element "
+                                      "a width and a height above 0, such as "
+                                      "width=\"64\" height=\"64\", or a viewBox\n")));
   EXPECT_EQ(CountOf(output, "matches \"Arts/fsh\""), 1) << output;
   // A damaged file that a script asks for every frame is reported once.
-  EXPECT_EQ(CountOf(output,
-                    "cannot load \"Prefabs/wreck.template.json\" from the bundle \"Builtin\": "
-                    "Prefabs/wreck.template.json: components[0].type: unknown component \"Imag\""),
-            1)
+  EXPECT_EQ(
+      CountOf(output, cannotLoad("Prefabs/wreck.template.json") +
+                          "Prefabs/wreck.template.json: components[0].type: unknown component \"Imag\""),
+      1)
       << output;
   // Once for each kind that the path holds no asset of.
   EXPECT_EQ(CountOf(output, "matches \"Arts/fish\""), 2) << output;
@@ -130,7 +135,7 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
     print(Engine.Load('Arts/fish', 'Sprite') ~= nil, Engine.Load('Arts/fish', 'Font'))
     print(resources:LoadPrefab('Prefabs', 'Solo', false), resources:LoadPrefab('Prefabs', 'Solo', true) ~= nil)
     print(resources:LoadPrefab('Sea', 'Reef', true), resources:LoadPrefab('Sea', 'Reef', false) ~= nil)
-    print(resources:LoadSprite('Wreck', 'hull'))
+    print(resources:LoadSprite('Wreck', 'hull')) resources:LoadTexture('Arts', 'torn')
     print(resources:LoadPrefab('Prefabs/Hall', 'Panel', false), resources:LoadText('Prefabs/Hall', 'zzzzzzzz'))
   end)");
   PutFile(folder / "assets/Prefabs/Solo.template.json", R"({"components": []})");
@@ -220,6 +225,12 @@ TEST_F(MistakesTest, AMisspeltAssetIsNamedOnceWithWhereItWasLookedForAndTheNeare
                     R"("prefabs_hall"; nothing there is near it: check the spelling)"
                     "\n"),
           Not(HasSubstr("open it first, as in LuaHelper.GetResourceManager():LoadAssetBundle(\"prefabs_"))));
+  // A damaged asset in a bundle file names the bundle.
+  EXPECT_EQ(CountOf(output,
+                    "cannot load \"Arts/torn.png\" from the bundle \"arts\": cannot decode the "
+                    "picture: it is neither PNG, JPEG nor SVG\n"),
+            1)
+      << output;
   // A bundle that is there but damaged is reported as such, and not as one that is not there.
   EXPECT_THAT(output, AllOf(HasSubstr(fmt::format(R"(a bundle cannot be opened: cannot open "{}": )",
                                                   (app / "StreamingAssets/wreck").string())),
@@ -266,6 +277,65 @@ TEST_F(MistakesTest, TheBundleToOpenForAnAssetIsTheOneThatHoldsIt) {
     EXPECT_THAT(output, HasSubstr(fmt::format("{}\ttrue\n", path))) << output;
   }
   EXPECT_EQ(CountOf(output, "which would hold it"), std::size(holders)) << output;
+}
+
+// A bundle that none is near is told the rule that makes the name asked for, and packed by that rule the
+// asset is found.
+TEST_F(MistakesTest, ABundleThatNoneIsNearIsToldTheRuleOfItsName) {
+  PutFile(folder / "assets/Arts/fish.svg", picture);
+  PutFile(folder / "lua/Main.lua", R"(function Main()
+    local resources = LuaHelper.GetResourceManager()
+    print('own', resources:LoadPrefab('Prefabs/Loading', 'LoadingPanel', true) ~= nil)
+    print('named', resources:LoadAssetBundle('prefabs_loading_loadingpanel') ~= nil)
+    print('folder', resources:LoadSprite('Sea/Deep', 'clown') ~= nil)
+    print('flag', resources:LoadPrefab('Sea/Deep', 'Reef', false) ~= nil)
+  end)");
+  PutFile(app / "StreamingAssets/config.txt",
+          ConfigText({{"UpdateMode", "true"}, {"LuaBundleMode", "true"}}));
+  auto packAndRun = [&] {
+    EXPECT_EQ(Program({BuiltProgram("fenmo-pack"), "--lua", folder / "lua", "--assets", folder / "assets",
+                       "--out", app / "StreamingAssets"})
+                  .Wait(),
+              0);
+    Program packed({BuiltProgram("fenmo"), app, "--headless", "--user-dir", user, "--frames", "2"});
+    EXPECT_EQ(packed.Wait(), 0);
+    return packed.Output();
+  };
+  std::string output = packAndRun();
+  constexpr std::string_view spelling = R"(, in lower case and with "_" for "/")";
+  const std::pair<std::string, std::string> rules[] = {
+      {"prefabs_loading_loadingpanel",
+       fmt::format("with isPrefab true, a template's bundle is its own, named after path and asset name{}, "
+                   "which fenmo-pack gives only to a template under Prefabs",
+                   spelling)},
+      {"prefabs_loading_loadingpanel",
+       fmt::format(
+           "a bundle is named after its folder{}, but each template under Prefabs has one of its own, "
+           "named after its path",
+           spelling)},
+      {"sea_deep", fmt::format("a bundle is named after its folder{}", spelling)},
+      {"sea_deep",
+       fmt::format("with isPrefab false, a template's bundle is its folder's, named after the path alone{}",
+                   spelling)},
+  };
+  for (const auto& [name, rule] : rules) {
+    EXPECT_EQ(CountOf(output, fmt::format(R"(there is no bundle "{}" in the data folder "{}" or the package )"
+                                          R"("{}"; none is near it: {})"
+                                          "\n",
+                                          name, (user / "StreamingAssets").string(),
+                                          (app / "StreamingAssets").string(), rule)),
+              1)
+        << output;
+  }
+  EXPECT_EQ(CountOf(output, "none is near it"), std::size(rules)) << output;
+  EXPECT_THAT(output, Not(HasSubstr("\ttrue\n")));
+
+  PutFile(folder / "assets/Prefabs/Loading/LoadingPanel.template.json", R"({"components": []})");
+  PutFile(folder / "assets/Sea/Deep/clown.svg", picture);
+  PutFile(folder / "assets/Sea/Deep/Reef.template.json", R"({"components": []})");
+  output = packAndRun();
+  EXPECT_THAT(output, AllOf(HasSubstr("own\ttrue\n"), HasSubstr("named\ttrue\n"), HasSubstr("folder\ttrue\n"),
+                            HasSubstr("flag\ttrue\n"), Not(HasSubstr("no bundle"))));
 }
 
 // A class or member that is not there names the one that was probably meant, and a class that cannot be
@@ -583,7 +653,7 @@ TEST_F(MistakesTest, AVectorThatIsNotFiniteNamesItsComponentAndAnIntegerItsRange
 }
 
 TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
-  constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one, as in";
+  constexpr const char* noCamera = "but there is no camera, so nothing of the world is drawn: add one";
   constexpr const char* noLayer = "which no camera's cullingMask includes, so it is not drawn";
   constexpr const char* noDepth = "units in front of it, so it is not drawn: stand the camera back";
   constexpr const char* tooFar = "units in front of it, so it is not drawn: set the camera's farClipPlane";
@@ -658,9 +728,7 @@ TEST_F(MistakesTest, ARendererThatNoCameraDrawsIsNamedOnce) {
 
 // Done as told, the advice to stand the camera back has the object drawn, wherever the camera stood.
 TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
-  PutFile(app / "Builtin/Arts/fish.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
-          R"(<rect width="200" height="100" fill="#ff8000"/></svg>)");
+  PutFile(app / "Builtin/Arts/fish.svg", orangeFish);
   const fs::path shot = folder / "shot.png";
   auto drawnOf = [&](std::string_view place, const char* fish, bool orthographic, const char* turn,
                      std::string& output) {
@@ -707,6 +775,72 @@ TEST_F(MistakesTest, TheCameraPlaceThatAWarningOffersShowsTheObject) {
     EXPECT_NEAR(drawn.x + drawn.width / 2, 160, 2) << offered[1];
     EXPECT_NEAR(drawn.y + drawn.height / 2, 90, 2) << offered[1];
     EXPECT_THAT(output, Not(HasSubstr("so it is not drawn"))) << output;
+  }
+}
+
+// Done as told, the advice to add a camera has the object drawn in the middle, wherever the object is.
+TEST_F(MistakesTest, TheCameraThatAWarningSaysToAddShowsTheObject) {
+  PutFile(app / "Builtin/Arts/fish.svg", orangeFish);
+  const fs::path shot = folder / "shot.png";
+  const std::regex advice(
+      R"(but there is no camera, so nothing of the world is drawn: add one [^\n]*, as in )"
+      R"(([^\n]*)\n)");
+  for (const char* place : {"0, 0, 0", "3, -2, 1.5", "-40, 25, -12"}) {
+    SCOPED_TRACE(place);
+    std::string fish = fmt::format(
+        "local fish = Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer') "
+        "fish.sprite = Engine.Load('Arts/fish', 'Sprite') fish.transform.position = Engine.Vector3({})",
+        place);
+    std::string output = Run(fmt::format("function Main() {} end", fish));
+    std::smatch offered;
+    ASSERT_TRUE(std::regex_search(output, offered, advice)) << output;
+    output = Run(fmt::format("function Main() {} {} end", offered[1].str(), fish), 0,
+                 {"--screen", "320x180", "--screenshot", shot});
+    Rect drawn = BoundsOfPixels(Picture::Decode(ReadFile(shot)), IsColor("#ff8000", 8));
+    // Two units wide at 18 pixels a unit, and straight ahead.
+    EXPECT_NEAR(drawn.width, 36, 2) << offered[1];
+    EXPECT_NEAR(drawn.x + drawn.width / 2, 160, 2) << offered[1];
+    EXPECT_NEAR(drawn.y + drawn.height / 2, 90, 2) << offered[1];
+    EXPECT_THAT(output, Not(AnyOf(HasSubstr("not drawn"), HasSubstr("no camera")))) << output;
+  }
+}
+
+// A drawing cut short after its <svg> tag would be drawn as far as it was read, which may be nothing at all.
+TEST_F(MistakesTest, ADrawingCutShortIsNamedAndDrawnInMagenta) {
+  const fs::path shot = folder / "shot.png";
+  const std::string whole(orangeFish);
+  const std::pair<std::string, bool> cases[] = {
+      {whole, false},
+      {whole.substr(0, whole.rfind("</svg>")), true},      // lacking only its </svg>
+      {whole.substr(0, whole.find(" fill=")), true},       // cut inside an element
+      {whole.substr(0, whole.rfind("</svg>") + 4), true},  // cut inside the </svg>
+  };
+  for (const auto& [file, isCut] : cases) {
+    SCOPED_TRACE(file);
+    PutFile(app / "Builtin/Arts/fish.svg", file);
+    std::string output =
+        Run("function Main() local camera = Engine.SceneObject.New('Camera'):AddComponent('Camera') "
+            "camera.transform.position = Engine.Vector3(0, 0, -10) "
+            "Engine.SceneObject.New('Fish'):AddComponent('SpriteRenderer').sprite = "
+            "Engine.Load('Arts/fish', 'Sprite') end",
+            0, {"--screen", "640x360", "--screenshot", shot});
+    const Picture picture = Picture::Decode(ReadFile(shot));
+    int orange = CountPixels(picture, IsColor("#ff8000", 8));
+    int magenta = CountPixels(picture, IsColor("#ff00ff"));
+    std::string fault = fmt::format(
+        R"(cannot load "Arts/fish.svg" from the folder "{}": cannot decode the SVG picture: the file ends )"
+        R"(before the </svg> that closes its <svg> element, so it is cut short)"
+        "\n",
+        (app / "Builtin").string());
+    if (!isCut) {
+      EXPECT_GT(orange, 2000);
+      EXPECT_EQ(magenta, 0);
+      EXPECT_THAT(output, Not(HasSubstr("cannot load"))) << output;
+      continue;
+    }
+    EXPECT_EQ(orange, 0);
+    EXPECT_GT(magenta, 100);
+    EXPECT_EQ(CountOf(output, fault), 1) << output;
   }
 }
 

@@ -12,6 +12,8 @@ namespace {
 std::vector<std::shared_ptr<Bundle>> openBundles;
 std::shared_ptr<Bundle> builtin;
 fs::path builtinFolder;
+// The built-in resources list the folder's files first, then the program's own.
+size_t builtinFolderFiles = 0;
 Bundle::DamageListener damageListener;
 
 // Nothing when the type takes no file of that name. The empty extension takes any, with nothing removed.
@@ -70,6 +72,7 @@ void Bundle::OpenBuiltin(const fs::path& folder, EmbeddedFiles defaults) {
   builtinFolder = folder;
   std::vector<std::string> own = FolderExists(folder) ? ListFiles(folder) : std::vector<std::string>();
   std::vector<std::string> paths = own;
+  builtinFolderFiles = own.size();
   for (const EmbeddedFile& file : defaults) paths.emplace_back(file.path);
   builtin = std::make_shared<Bundle>("Builtin", std::move(paths), [=](size_t index) {
     return index < own.size() ? ReadFile(folder / own[index]) : Bytes(defaults[index - own.size()].content);
@@ -163,6 +166,12 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name, const std::type_info&
   return asset;
 }
 
+std::string Bundle::PlaceOf(size_t index) const {
+  if (!IsBuiltin()) return fmt::format("the bundle \"{}\"", name_);
+  if (index < builtinFolderFiles) return fmt::format("the folder \"{}\"", builtinFolder.string());
+  return "the program's own built-in resources";
+}
+
 std::shared_ptr<Asset> Bundle::Make(Source source) {
   const std::string& path = paths_[source.first];
   const AssetType& type = *source.second;
@@ -172,7 +181,7 @@ std::shared_ptr<Asset> Bundle::Make(Source source) {
     asset = type.load(file);
   } catch (const std::exception& error) {
     std::string fault =
-        fmt::format("cannot load \"{}\" from the bundle \"{}\": {}", path, name_, error.what());
+        fmt::format("cannot load \"{}\" from {}: {}", path, PlaceOf(source.first), error.what());
     if (loggedFaults_.insert(fault).second) LogError(fault);
     if (type.fallback) asset = type.fallback();
   }

@@ -79,6 +79,8 @@ class Bundle final : public Object {
   // By path, or else by file name alone.
   std::optional<Source> Find(std::string_view name, const std::type_info& type) const;
   std::shared_ptr<Asset> Make(Source source);
+  // Where the file at that index lies, as a fault names it: the built-in resources are no bundle file.
+  std::string PlaceOf(size_t index) const;
 
   std::string name_;
   std::vector<std::string> paths_;

@@ -26,8 +26,10 @@ class Camera final : public Component {
   float orthographicSize = 5;
   // From bottom to top.
   float fieldOfView = 60;
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000;
+  static constexpr float defaultNearClipPlane = 0.3f;
+  static constexpr float defaultFarClipPlane = 1000;
+  float nearClipPlane = defaultNearClipPlane;
+  float farClipPlane = defaultFarClipPlane;
   // Higher ones draw later.
   float depth = 0;
   ClearMode clearMode = ClearMode::Color;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "base/binary_io.h"
 #include "base/error.h"
@@ -51,6 +52,36 @@ void CheckJpegHeader(BinaryReader file) {
 bool IsPng(ByteView file) { return file.starts_with("\x89PNG"); }
 bool IsJpeg(ByteView file) { return file.starts_with("\xff\xd8"); }
 
+// Why the text ends before its root element closes, or nothing when it does not. The reader draws what it
+// has read of a file cut short, which may be nothing at all, and says nothing of the rest.
+std::optional<std::string> CutShort(std::string_view text) {
+  int depth = 0;
+  std::string_view root;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+    std::string_view markup = text.substr(at);
+    bool isElement = !markup.starts_with("<!") && !markup.starts_with("<?");
+    bool closes = markup.starts_with("</");
+    if (isElement && !closes && depth == 0) root = markup.substr(1, markup.find_first_of(" \t\r\n/>", 1) - 1);
+    std::string_view close = markup.starts_with("<!--")        ? "-->"
+                             : markup.starts_with("<![CDATA[") ? "]]>"
+                                                               : ">";
+    size_t end = text.find(close, at + 1);
+    if (end == std::string_view::npos) {
+      if (depth == 0 && isElement && !closes)
+        return fmt::format("the file ends inside its <{}> tag, so it is cut short", root);
+      break;
+    }
+    at = end + close.size();
+    if (!isElement) continue;
+    bool opens = !closes && text[at - 2] != '/';
+    depth += opens ? 1 : closes ? -1 : 0;
+    if (depth <= 0 && !opens) return std::nullopt;
+  }
+  if (depth == 0) return std::nullopt;
+  return fmt::format("the file ends before the </{0}> that closes its <{0}> element, so it is cut short",
+                     root);
+}
+
 // `kind` names the picture's kind in an error, when its file told it by its name alone.
 Picture DecodeWith(SDL_Surface* (*decoder)(SDL_RWops*), ByteView file, std::string_view kind = "") {
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), Saturate<int>(file.size()));
@@ -93,14 +124,12 @@ Picture Picture::DecodeAsset(ByteView file, std::string_view name) {
 
   if (file.empty()) throw Error("cannot decode the SVG picture: the file is empty");
   if (!Contains(file, "<svg")) throw Error("cannot decode the SVG picture: it holds no <svg> element");
+  if (std::optional<std::string> cut = CutShort(file)) throw Error("cannot decode the SVG picture: {}", *cut);
   try {
     return DecodeWith(IMG_LoadSVG_RW, file, "SVG ");
   } catch (const Error& error) {
     // The reader takes whatever else it is given, and refuses a drawing of no size in these words.
     if (std::string_view(error.what()) != "cannot decode the SVG picture: Couldn't parse SVG image") throw;
-    // A file cut inside its <svg> tag has lost the size that it gave, so no size is not its fault.
-    if (!Contains(file.substr(file.find("<svg")), ">"))
-      throw Error("cannot decode the SVG picture: the file ends inside its <svg> tag, so it is cut short");
     throw Error(
         "cannot decode the SVG picture: it has no size: give its <svg> element a width and a height above 0, "
         "such as width=\"64\" height=\"64\", or a viewBox");

@@ -56,25 +56,31 @@ Unseen CauseOf(const Drawable& drawable, const std::vector<Camera*>& cameras) {
 // A distance as a script's writer would give it: floats such as 0.1 keep no tail of digits.
 double Readable(float number) { return std::round(double(number) * 100) / 100 + 0.0; }
 
-// Where `camera`, turned as it is, would stand to have `position` straight ahead ten units away, as a
-// script would write it. Moving the camera along its own axis alone would keep an object that lies off to
-// the side out of view.
-std::string PlaceToSee(const Camera& camera, Vector3 position) {
-  float standoff = camera.nearClipPlane <= 10 && 10 <= camera.farClipPlane
-                       ? 10
-                       : (camera.nearClipPlane + camera.farClipPlane) / 2;
-  Vector3 place = position - camera.GetTransform().Forward() * standoff;
+// Where a camera that looks along `forward` and draws from `nearPlane` to `farPlane` would stand to have
+// `position` straight ahead ten units away, as a script would write it. Moving the camera along its own axis
+// alone would keep an object that lies off to the side out of view.
+std::string PlaceToSee(Vector3 forward, float nearPlane, float farPlane, Vector3 position) {
+  float standoff = nearPlane <= 10 && 10 <= farPlane ? 10 : (nearPlane + farPlane) / 2;
+  Vector3 place = position - forward * standoff;
   return fmt::format("Engine.Vector3({}, {}, {})", Readable(place.x), Readable(place.y), Readable(place.z));
+}
+
+std::string PlaceToSee(const Camera& camera, Vector3 position) {
+  return PlaceToSee(camera.GetTransform().Forward(), camera.nearClipPlane, camera.farClipPlane, position);
 }
 
 void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& cameras) {
   std::string_view name = renderer.Owner().Name();
   std::string type = ShortTypeName(typeid(renderer));
   if (cause == Unseen::NoCamera) {
+    // The camera offered is a new one: unturned, it looks along +z and draws between the default planes.
+    std::string place = PlaceToSee(Vector3(0, 0, 1), Camera::defaultNearClipPlane,
+                                   Camera::defaultFarClipPlane, renderer.GetTransform().Position());
     return LogWarning(
-        "\"{}\" has a {}, but there is no camera, so nothing of the world is drawn: add one, as in "
-        "Engine.SceneObject.New(\"Camera\"):AddComponent(\"Camera\")",
-        name, type);
+        "\"{}\" has a {}, but there is no camera, so nothing of the world is drawn: add one that stands back "
+        "from the object, as in local camera = Engine.SceneObject.New(\"Camera\"):AddComponent(\"Camera\") "
+        "camera.transform.position = {}",
+        name, type, place);
   }
   if (cause == Unseen::Depth) {
     const Camera& camera =

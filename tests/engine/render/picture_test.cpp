@@ -21,6 +21,11 @@ TEST(Picture, ReadsJpegAndOnlyAsAnAssetSvgWithTheBottomRowFirst) {
 
   const char* drawing = R"(<svg width="4" height="4"><rect width="4" height="1" fill="#00ff00"/></svg>)";
   EXPECT_EQ(BoundsOfPixels(Picture::DecodeAsset(drawing), IsColor("#00ff00")), (Rect{0, 3, 4, 1}));
+  // Markup that holds "<", ">" or "</svg>" in comments and nested drawings, of a whole file.
+  const char* whole = R"(<?xml version="1.0"?><!-- <svg> --><svg width="4" height="4"><g class="a">)"
+                      R"(<svg width="4" height="4"><!-- </svg> --></svg><rect width="4" height="1" )"
+                      R"(fill="#00ff00"/></g></svg> trailing)";
+  EXPECT_EQ(BoundsOfPixels(Picture::DecodeAsset(whole), IsColor("#00ff00")), (Rect{0, 3, 4, 1}));
   EXPECT_THAT(ErrorOf([&] { Picture::Decode(drawing); }), HasSubstr("neither PNG nor JPEG"));
 }
 
@@ -29,6 +34,9 @@ TEST(Picture, NamesTheKindOfAnAssetThatCannotBeDecodedAndItsFault) {
   const char* drawing = R"(<svg width="2" height="2"/>)";
   EXPECT_EQ(Picture::DecodeAsset(drawing, "drawn.png").Width(), 2);
   EXPECT_EQ(Picture::DecodeAsset(PngOf({"ww"}), "photo.svg").Width(), 2);
+  constexpr const char* endsOpen =
+      "cannot decode the SVG picture: the file ends before the </svg> that closes its <svg> element, so it "
+      "is cut short";
   const std::tuple<Bytes, const char*, const char*> faults[] = {
       {"", "blank.svg", "cannot decode the SVG picture: the file is empty"},
       {"", "blank.png", "cannot decode the picture: the file is empty"},
@@ -38,6 +46,13 @@ TEST(Picture, NamesTheKindOfAnAssetThatCannotBeDecodedAndItsFault) {
       {R"(<svg width="0" height="9"/>)", "", "cannot decode the SVG picture: it has no size"},
       {R"(<svg width="64" hei)", "cut.svg",
        "cannot decode the SVG picture: the file ends inside its <svg> tag"},
+      // The reader draws what it read of a drawing cut after its <svg> tag, which may be nothing.
+      {R"(<svg width="4" height="4"><rect width="4" hei)", "cut.svg", endsOpen},
+      {R"(<svg width="4" height="4"><rect width="4" height="4"/>)", "", endsOpen},
+      {R"(<svg width="4" height="4"><svg width="2" height="2"></svg>)", "", endsOpen},
+      {R"(<svg width="4" height="4"><!-- a > </svg> -->)", "", endsOpen},
+      {R"(<svg width="4" height="4"><style><![CDATA[ g > rect {} </svg> ]]></style>)", "", endsOpen},
+      {R"(<svg width="4" height="4"><rect width="4" height="4"/></sv)", "", endsOpen},
       {R"(<svg width="9000" height="9"/>)", "", "a picture cannot be 9000 by 9"},
   };
   for (const auto& [file, name, fault] : faults)
