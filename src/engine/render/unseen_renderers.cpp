@@ -78,7 +78,7 @@ void Warn(const Drawable& renderer, Unseen cause, const std::vector<Camera*>& ca
                                    Camera::defaultFarClipPlane, renderer.GetTransform().Position());
     return LogWarning(
         "\"{}\" has a {}, but there is no camera, so nothing of the world is drawn: add one that stands back "
-        "from the object, as in local camera = Engine.SceneObject.New(\"Camera\"):AddComponent(\"Camera\") "
+        "from the object, as in local camera = Engine.SceneObject.New(\"Camera\"):AddComponent(\"Camera\"); "
         "camera.transform.position = {}",
         name, type, place);
   }
