@@ -7,6 +7,8 @@ namespace {
 
 class SoundManagerTest : public SandboxTest {
  protected:
+  // Each clip lasts 10 ms, so the tests play them looped: one that could end by itself might have ended
+  // before its state is read.
   void SetUp() override {
     for (std::string name : {"theme", "coin", "shot"})
       PutAppFile("Builtin/" + name + ".wav", SteadyWav(100, 441));
@@ -57,11 +59,11 @@ TEST_F(SoundManagerTest, AudioDataIsLoadedAndUnloadedForEveryClipInUse) {
 }
 
 TEST_F(SoundManagerTest, AClipThatPlaysSilentForWantOfAStoredVolumeIsWarnedOfOnce) {
-  Lua("Engine.StoredSettings.SetFloat('BgmVal', 0.5) sound:PlayAudio(coin, 1, false, false)");
-  Lua("Engine.StoredSettings.DeleteKey('BgmVal') sound:PlayAudio(nil, 2, false, false)");
+  Lua("Engine.StoredSettings.SetFloat('BgmVal', 0.5) sound:PlayAudio(coin, 1, true, false)");
+  Lua("Engine.StoredSettings.DeleteKey('BgmVal') sound:PlayAudio(nil, 2, true, false)");
   EXPECT_THAT(Log(), Not(HasSubstr("volume 0"))) << "one volume is stored, and then nothing plays";
 
-  Lua("sound:PlayAudio(shot, 1, false, false) sound:PlayAudio(theme, 0, false, false)");
+  Lua("sound:PlayAudio(shot, 1, true, false) sound:PlayAudio(theme, 0, true, false)");
   EXPECT_EQ(Sources(), "theme>0 shot>0 -|0");
   EXPECT_THAT(Log(), Not(HasSubstr("\"theme\" plays at volume 0")));
   EXPECT_THAT(Log(), HasSubstr("the clip \"shot\" plays at volume 0, as no volume is stored yet: store one "
@@ -69,7 +71,7 @@ TEST_F(SoundManagerTest, AClipThatPlaysSilentForWantOfAStoredVolumeIsWarnedOfOnc
                                "Engine.StoredSettings.SetFloat(\"BgmVal\", 1) and "
                                "Engine.StoredSettings.SetFloat(\"SoundVal\", 1)\n"));
 
-  Lua("Engine.StoredSettings.SetFloat('SoundVal', 0.75) sound:PlayAudio(coin, 1, false, false)");
+  Lua("Engine.StoredSettings.SetFloat('SoundVal', 0.75) sound:PlayAudio(coin, 1, true, false)");
   EXPECT_EQ(Sources(), "theme>0 coin>0.75 -|0");
 }
 
