@@ -67,6 +67,16 @@ void GiveUpUnanswerableStart() {
   }
 }
 
+// Counted frames that end before the scripts start have not tried the game, and a game's check must not
+// pass it.
+void FailUnstartedRun(int64_t frames) {
+  if (GameManager::initialize || QuitStatus()) return;
+  std::optional<std::string> question = Abonormal::OpenText();
+  LogError("--frames {} ran out before the scripts started: the start was still {}", frames,
+           question ? fmt::format("waiting for an answer to the dialog \"{}\"", *question) : StartUpStage());
+  Quit(1);
+}
+
 void Play(const Options& options) {
   CreateFolder(options.platform.persistentDataPath);
   if (!options.platform.headless) GiveRuntimeFolder(options.platform.persistentDataPath);
@@ -84,6 +94,7 @@ void Play(const Options& options) {
     if (options.frames && StatusWhenAsked()) Quit();
   }
   if (interrupted) Quit();
+  if (Time::FrameCount() == options.frames) FailUnstartedRun(*options.frames);
   if (options.screenshot) WriteFile(*options.screenshot, CaptureScreen().EncodePng());
 }
 

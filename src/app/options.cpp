@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/error.h"
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int badCommandLine = 2;
 constexpr int largestScreenSide = 8192;
+constexpr double longestStep = 3600;
 
 fs::path Absolute(const fs::path& path) { return (fs::absolute(path) / "").lexically_normal().parent_path(); }
 
@@ -43,21 +46,49 @@ std::optional<fs::path> HomeInUserDatabase(std::vector<std::string>& faults) {
   return std::nullopt;
 }
 
-fs::path DefaultUserFolder(const fs::path& application) {
+// The folder that the user's data goes under by default, and what names it.
+struct DataHome {
+  fs::path folder;
+  std::string namedBy;
+  bool isHome = false;
+};
+
+[[noreturn]] void RefuseDefaultUserFolder(std::string_view why) {
+  throw CLI::ValidationError(
+      "--user-dir",
+      fmt::format("there is no folder for the user's data by default: {}; name one with --user-dir", why));
+}
+
+DataHome FindDataHome() {
   std::vector<std::string> faults;
-  std::optional<fs::path> root = AbsoluteFolderIn("XDG_DATA_HOME", faults);
-  if (!root) {
-    std::optional<fs::path> home = AbsoluteFolderIn("HOME", faults);
-    if (!home) home = HomeInUserDatabase(faults);
-    if (!home) {
-      throw CLI::ValidationError(
-          "--user-dir",
-          fmt::format("there is no folder for the user's data by default: {}; name one with --user-dir",
-                      Listed(faults)));
-    }
-    root = *home / ".local/share";
+  if (std::optional<fs::path> data = AbsoluteFolderIn("XDG_DATA_HOME", faults)) {
+    return {*data, "that XDG_DATA_HOME names"};
   }
-  return *root / "fenmo" / application.filename();
+  if (std::optional<fs::path> home = AbsoluteFolderIn("HOME", faults)) {
+    return {*home, "that HOME names", true};
+  }
+  if (std::optional<fs::path> home = HomeInUserDatabase(faults)) {
+    return {*home, "that the user database gives", true};
+  }
+  RefuseDefaultUserFolder(Listed(faults));
+}
+
+// Made here, so that a folder that cannot be made is a fault of the command line, which --user-dir mends.
+fs::path DefaultUserFolder(const fs::path& application) {
+  DataHome home = FindDataHome();
+  fs::path folder =
+      (home.isHome ? home.folder / ".local/share" : home.folder) / "fenmo" / application.filename();
+  try {
+    CreateFolder(folder);
+  } catch (const Error& error) {
+    std::error_code unknown;
+    bool isMissing = fs::status(home.folder, unknown).type() == fs::file_type::not_found;
+    RefuseDefaultUserFolder(isMissing ? fmt::format("{}, as the {} \"{}\" {} does not exist", error.what(),
+                                                    home.isHome ? "home folder" : "folder",
+                                                    home.folder.string(), home.namedBy)
+                                      : error.what());
+  }
+  return folder;
 }
 
 // The option's text, quoted, and why it is refused.
@@ -70,7 +101,8 @@ ScreenSize ParseScreen(const std::string& text) {
   ScreenSize size{ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0)};
   if (sides.size() != 2 || std::min(size.width, size.height) < 1 ||
       std::max(size.width, size.height) > largestScreenSide) {
-    Refuse("--screen", text, "is not a size such as 1280x720, of up to 8192 a side");
+    Refuse("--screen", text,
+           fmt::format("is not a size such as 1280x720, of up to {} a side", largestScreenSide));
   }
   return size;
 }
@@ -101,7 +133,6 @@ int64_t ParseFrames(const std::string& text) {
 }
 
 double ParseFixedStep(const std::string& text) {
-  constexpr double longestStep = 3600;
   const std::string outOfRange =
       fmt::format("is out of range: a frame takes more than 0 and at most {} seconds", longestStep);
   auto step =
@@ -139,7 +170,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
       ->type_name("N");
   app.add_option_function<std::string>(
          "--fixed-step", [&](const std::string& text) { options.fixedStep = ParseFixedStep(text); },
-         "Seconds that every frame takes, without waiting: above 0 and up to 3600")
+         fmt::format("Seconds that every frame takes, without waiting: above 0 and up to {}", longestStep))
       ->type_name("SECONDS");
   app.add_option_function<std::string>(
       "--screen", [&](const std::string& text) { options.screen = ParseScreen(text); },

@@ -32,6 +32,7 @@ void AppMain::OnCreate() {
 }
 
 Routine AppMain::LoadConfig() {
+  EnterStartUpStage("reading config.txt");
   WebRequest config(ConfigPath());
   co_await config;
   try {
@@ -39,6 +40,7 @@ Routine AppMain::LoadConfig() {
     InitConfig(config.Text());
     LogInfo("AppMain LoadConfig CheckInit...");
     if (AppConst::isGameDotEnable && AppConst::isDotBeforeLogin) {
+      EnterStartUpStage("waiting for the first telemetry point to be sent");
       co_return Util::GameDotWithCB(1, [self = Handle(*this)] { self->CheckInit(); });
     }
   } catch (const std::exception& error) {
@@ -71,6 +73,7 @@ void AppMain::CheckInit() {
   // Without the core objects no script will ever run.
   try {
     for (const std::string& name : objNames) CheckInit(name);
+    EnterStartUpStage("starting the managers");
   } catch (const std::exception& error) {
     AbandonStartUp(error);
   }

@@ -12,6 +12,7 @@
 #include "host/log.h"
 #include "host/lua_const.h"
 #include "host/resource_manager.h"
+#include "host/start_up_failure.h"
 #include "update/loading_stage.h"
 
 namespace fenmo {
@@ -71,6 +72,7 @@ void CheckGameVersion::OnTaskCompelete(bool isHotres, bool isSucces) {
 RoutineOf<HotUpdate::Outcome> CheckGameVersion::QueryVersion() {
   for (;;) {
     LoadingStage::DisplayLoading();
+    EnterStartUpStage("asking the version service for the current version");
     WebRequest request(AppConst::UpdateUrl);
     request.form = VersionQuery();
     // A service that answers drop by drop must not hold the start for ever.

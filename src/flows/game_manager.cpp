@@ -62,16 +62,21 @@ Routine GameManager::Init() {
   std::string localVersion = StoredLocalVersion();
   LogInfo("version {}", localVersion);
   try {
-    if (localVersion != AppConst::AppVersion()) co_await CopyPackagedData();
+    if (localVersion != AppConst::AppVersion()) {
+      EnterStartUpStage("copying the packaged data for this version's first start");
+      co_await CopyPackagedData();
+    }
   } catch (const std::exception& error) {
     LogError("the first-start copy failed: {}", error.what());
   }
   try {
+    EnterStartUpStage("checking what is installed");
     co_await CheckInstall();
   } catch (const std::exception& error) {
     LogError("what is installed cannot be checked: {}", error.what());
   }
   if (!AppConst::UpdateCheck) co_return OnInitialize();
+  EnterStartUpStage("asking the stop-notice service for a notice");
   co_await NextFrame();
   RequestStopServerState();
 }
@@ -124,6 +129,7 @@ void GameManager::OnUpdateVersionFailed() {
 
 void GameManager::OnInitialize() {
   LogInfo("oninitialize");
+  EnterStartUpStage("starting the scripts");
   RequireManager<ResourceManager>().UpdateMainifest();
   try {
     RequireManager<LuaManager>().InitStart();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "host/app_const.h"
+#include "host/start_up_failure.h"
 #include "host/util/data_paths.h"
 #include "host/util/texts.h"
 #include "net/web_post.h"
@@ -93,9 +94,11 @@ RoutineOf<HotUpdate::Outcome> HotUpdate::AskToInstall(NewApplication application
 RoutineOf<HotUpdate::Outcome> HotUpdate::CheckHotRes() {
   for (;;) {
     const std::string url = UpdateManager::Instance().hotresUpdateUrl;
+    EnterStartUpStage("fetching the update's tag");
     std::optional<std::string> tag = co_await FetchTag(UncachedUrl(url, AppConst::HotresVersionNum));
     if (!tag) co_return Outcome::GaveUp;
 
+    EnterStartUpStage("fetching the update's file list and comparing it with what is installed");
     GetUpdateFilesTask task(url, Util::DataZipPath(), *tag);
     task.timeOut = ListTimeout();
     co_await task;
@@ -129,6 +132,7 @@ RoutineOf<HotUpdate::Answer> HotUpdate::AskToUseNetwork(int64_t size) const {
 
 RoutineOf<std::optional<std::string>> HotUpdate::Install(const GetUpdateFilesTask& task) {
   if (!task.updateFiles.empty()) {
+    EnterStartUpStage("downloading the update's packages");
     bool downloaded = co_await Download(task.updateFiles);
     if (!downloaded) {
       ForgetCachedList();
@@ -137,6 +141,7 @@ RoutineOf<std::optional<std::string>> HotUpdate::Install(const GetUpdateFilesTas
   }
 
   LoadingStage::UpdateDecompress();
+  EnterStartUpStage("verifying the update's packages");
   VerifyCompressFilesTask verification(task);
   co_await verification;
   if (!verification.verify) {
@@ -146,6 +151,7 @@ RoutineOf<std::optional<std::string>> HotUpdate::Install(const GetUpdateFilesTas
 
   LoadingStage::DetachFromBundles();
   UnloadBundles();
+  EnterStartUpStage("unzipping the update's packages");
   DecompressTask unzip(task);
   co_await unzip;
   if (unzip.error || !RecordBaseAsInstalled()) co_return "更新异常，请重试";

@@ -8,6 +8,14 @@
 #include "host/assert_dialog.h"
 
 namespace fenmo {
+namespace {
+
+std::string stage = "creating the first scene";
+
+}  // namespace
+
+void EnterStartUpStage(std::string_view next) { stage = next; }
+const std::string& StartUpStage() { return stage; }
 
 void AbandonStartUp(const std::exception& error, std::string_view cause, std::string_view earlier) {
   const auto* ours = dynamic_cast<const Error*>(&error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "engine/gui/gui.h"
@@ -15,6 +16,12 @@ namespace fenmo {
 // `cause`, when not empty, is said after the error's message. `earlier`, when not empty, is a failure
 // logged before, which may have caused this one: the window shows it first, as the log does.
 void AbandonStartUp(const std::exception& error, std::string_view cause = "", std::string_view earlier = "");
+
+// What the start is doing until the scripts start, for a run that ends before they do: a phrase that
+// follows "the start was still", such as "downloading the update's packages". Each holds until the next.
+// Main thread only.
+void EnterStartUpStage(std::string_view stage);
+const std::string& StartUpStage();
 
 // The failure's text over the whole screen, for a developer who started the program from a file manager
 // and has no terminal to read.

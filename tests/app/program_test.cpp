@@ -1,5 +1,8 @@
 #include "support/program.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <set>
 
@@ -407,12 +410,24 @@ TEST_F(ProgramTest, OptionsReachTheScriptsOrAreRefusedByName) {
               HasSubstr("going on without the Lua modules pb, sproto.core, protobuf_c: neither "
                         "the Native folder nor Lua's C path holds such a library\n"));
 
+  // Each range's ends are taken. No frame at all leaves the scripts unstarted, which is said.
+  Program longest = Start({"--frames", "2", "--fixed-step", "3600", "--screen", "8192x1"});
+  EXPECT_EQ(longest.Wait(), 0) << longest.Output();
+  EXPECT_THAT(longest.Output(), HasSubstr("7200\t8192\t"));
+  Program none = Start({"--frames", "0"});
+  EXPECT_EQ(none.Wait(), 1);
+  EXPECT_THAT(none.Output(),
+              testing::AllOf(HasSubstr("error: --frames 0 ran out before the scripts started: the start "
+                                       "was still reading config.txt\n"),
+                             Not(HasSubstr("2000"))));
+
   // Each refusal names the option and says what is wrong with the value, and no more than is true of it.
   const std::string frames = "is not in the range of a number of frames, from 0 to 9223372036854775807";
   const std::string step = "is out of range: a frame takes more than 0 and at most 3600 seconds";
   const std::string whole = "is not a whole number of frames: write one in digits, such as 600";
   const std::pair<std::vector<std::string>, std::string> refusals[] = {
       {{"--screen", "640"}, R"(--screen: "640" is not a size such as 1280x720)"},
+      {{"--screen", "8193x1"}, R"(--screen: "8193x1" is not a size such as 1280x720, of up to 8192 a side)"},
       {{"--platform", "ios"}, "--platform: ios not in {android,linux,windows}"},
       {{"--frames", "1.5"}, R"(--frames: "1.5" )" + whole},
       {{"--frames", "1e3"}, R"(--frames: "1e3" )" + whole},
@@ -539,6 +554,7 @@ TEST_F(ProgramTest, TheDefaultUserFolderIsNeverTheWorkingFolders) {
       {{"XDG_DATA_HOME=data", "HOME=home"}, unlisted, {}, {"\"data\"", "\"home\"", "user database"}},
       {{}, unlisted, folder / "given", {}, {"--user-dir", folder / "given"}},
   };
+
   for (const Case& each : cases) {
     for (const fs::path& made : {work, folder / "data", folder / "home", listedHome}) fs::remove_all(made);
     CreateFolder(work);
@@ -571,6 +587,45 @@ TEST_F(ProgramTest, TheDefaultUserFolderIsNeverTheWorkingFolders) {
     }
     EXPECT_TRUE(fs::is_empty(work));
   }
+}
+
+// A home that the user database names but that is not there cannot hold the default folder, which nobody
+// (user 65534) may make, and that too is the command line's to mend.
+TEST_F(ProgramTest, ADefaultUserFolderThatCannotBeMadeIsTheCommandLinesToMend) {
+  PutMain("function Main() end");
+  const passwd* nobody = getpwuid(65534);
+  ASSERT_TRUE(nobody);
+  const fs::path home = nobody->pw_dir;
+  if (fs::exists(home)) GTEST_SKIP() << "user 65534 has a home here: " << home;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+    ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
+  ASSERT_EQ(lchown(folder.Path().c_str(), 65534, 65534), 0);
+  auto startAsNobody = [&](const std::vector<std::string>& options) {
+    std::vector<std::string> arguments = {"setpriv",
+                                          "--reuid=65534",
+                                          "--regid=65534",
+                                          "--clear-groups",
+                                          BuiltProgram("fenmo"),
+                                          app,
+                                          "--headless",
+                                          "--frames",
+                                          "2"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return Program(arguments, {"PATH=/usr/bin:/bin"}, folder.Path(), Program::Inherit::Alone);
+  };
+
+  Program homeless = startAsNobody({});
+  EXPECT_EQ(homeless.Wait(), 2);
+  EXPECT_THAT(
+      homeless.Output(),
+      HasSubstr(fmt::format("--user-dir: there is no folder for the user's data by default: cannot "
+                            "create the folder \"{0}/.local/share/fenmo/my game\": Permission denied, "
+                            "as the home folder \"{0}\" that the user database gives does not exist; "
+                            "name one with --user-dir\n",
+                            home.string())));
+  Program given = startAsNobody({"--user-dir", user});
+  EXPECT_EQ(given.Wait(), 0) << given.Output();
+  EXPECT_TRUE(fs::exists(user / "Log/output_log.txt"));
 }
 
 }  // namespace

@@ -575,6 +575,20 @@ TEST_F(Publishing, HeadlessAFailedUpdateEndsWithTheTextOfItsDialog) {
   EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped"), Not(HasSubstr("headless nobody"))));
 }
 
+// A game's check that counts frames must not pass a start that never reached the scripts.
+TEST_F(Publishing, FramesThatRunOutBeforeTheScriptsStartEndWithTheStageOfTheStart) {
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  site.Break(Fault::Stalled);
+  std::vector<std::string> arguments = Game();
+  arguments.insert(arguments.end(), {"--frames", "100000"});
+  Program game(arguments);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), AllOf(HasSubstr("error: --frames 100000 ran out before the scripts started: the "
+                                             "start was still downloading the update's packages\n"),
+                                   Not(HasSubstr("says shipped"))));
+}
+
 TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
   site.Put("assets/Arts/Reef/map.txt", "coral");
   for (const fs::path& out : {folder / "first", folder / "second"}) {
