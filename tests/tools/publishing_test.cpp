@@ -580,13 +580,23 @@ TEST_F(Publishing, FramesThatRunOutBeforeTheScriptsStartEndWithTheStageOfTheStar
   site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
   site.Publish();
   site.Break(Fault::Stalled);
-  std::vector<std::string> arguments = Game();
-  arguments.insert(arguments.end(), {"--frames", "100000"});
-  Program game(arguments);
-  EXPECT_EQ(game.Wait(), 1);
-  EXPECT_THAT(game.Output(), AllOf(HasSubstr("error: --frames 100000 ran out before the scripts started: the "
-                                             "start was still downloading the update's packages\n"),
-                                   Not(HasSubstr("says shipped"))));
+  // With a fixed step a frame takes no time, so how far a number of them gets depends on how soon the
+  // services answer: each run has more, until one has asked for a package, which the site then holds.
+  for (int64_t frames = 1000;; frames *= 4) {
+    ASSERT_LT(frames, 1'000'000'000) << "the start never asked for a package";
+    std::vector<std::string> arguments = Game();
+    arguments.insert(arguments.end(), {"--frames", std::to_string(frames)});
+    Program game(arguments);
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string output = game.Output();
+    EXPECT_THAT(output, AllOf(HasSubstr(fmt::format("error: --frames {} ran out before the scripts started: "
+                                                    "the start was still ",
+                                                    frames)),
+                              Not(HasSubstr("says shipped"))));
+    if (site.TakeFetched().empty()) continue;
+    EXPECT_THAT(output, HasSubstr("the start was still downloading the update's packages\n"));
+    break;
+  }
 }
 
 TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
