@@ -121,6 +121,12 @@ const Unpacked* FindIn(const PackageFiles& each, const fs::path& file) {
   return found == each.files.end() ? nullptr : &*found;
 }
 
+// A folder that holds files, which may be a player's, and which no write of a file in its place may remove.
+bool HoldsFiles(const fs::path& place) {
+  std::error_code unknown;
+  return FolderExists(place) && !fs::is_empty(place, unknown);
+}
+
 // Why a file cannot be opened for reading, which costs no read of its data.
 std::optional<std::string> UnreadableFault(const fs::path& file) {
   try {
@@ -179,7 +185,7 @@ class Judge {
     }
     if (fs::is_directory(status)) {
       // An empty one loses nothing when the unzip replaces it; one that holds files may be a player's.
-      if (fs::is_empty(unpacked.file, unknown)) {
+      if (!HoldsFiles(unpacked.file)) {
         return Unwhole{each.package, fmt::format("an empty folder stands where {} goes", name)};
       }
       const bool isLink = fs::is_symlink(fs::symlink_status(unpacked.file, unknown));
@@ -282,7 +288,7 @@ void ClearListPlaces() {
   for (const char* list : listNames) {
     const fs::path place = Util::DataPath() / list;
     std::error_code unknown;
-    if (!FolderExists(place) || !fs::is_empty(place, unknown) || unknown) continue;
+    if (!FolderExists(place) || HoldsFiles(place)) continue;
     if (fs::remove(place, unknown)) LogWarning("an empty folder stood where {} goes, and is removed", list);
   }
   if (std::optional<std::string> blocked = BlockedList())
@@ -326,6 +332,10 @@ InstalledKind KindIn(const InstallRecord& record, const fs::path& file) {
   return KindOf(file);
 }
 
+bool IsBlocked(const PackageFiles& each) {
+  return std::ranges::any_of(each.files, [](const Unpacked& unpacked) { return HoldsFiles(unpacked.file); });
+}
+
 // What the packages of a record hold of a file. A package whose kept zip gives the file its checksum holds
 // it as it is, and then the file is whole, whichever package's it is; one whose zip gives another differs;
 // one without its zip cannot be compared.
@@ -344,7 +354,8 @@ Owners OwnersOf(const InstallRecord& record, const fs::path& file) {
   std::optional<std::optional<uint32_t>> crc;
   for (const PackageFiles& each : record) {
     const Unpacked* unpacked = FindIn(each, file);
-    if (!unpacked) continue;
+    // The start's check names a package that a folder blocks, and nothing could install it again.
+    if (!unpacked || IsBlocked(each)) continue;
     const std::string& name = each.package->fileName;
     if (!each.hasZip) {
       if (unpacked->kind == InstalledKind::Data) continue;
@@ -431,8 +442,7 @@ std::vector<Unwhole> FindUnwhole(const FileList& installed) { return UnwholeIn(R
 std::optional<std::string> BlockedList() {
   for (const char* list : listNames) {
     const fs::path place = Util::DataPath() / list;
-    std::error_code unknown;
-    if (FolderExists(place) && !fs::is_empty(place, unknown))
+    if (HoldsFiles(place))
       return fmt::format("the folder {} stands where the hot update keeps {}, and holds files",
                          place.string(), list);
   }
@@ -521,8 +531,7 @@ void ForgetDamagedScripts(const std::string& cause) {
       for (const Unpacked& unpacked : each.files)
         if (unpacked.kind == InstalledKind::Script) scripts.insert(unpacked.file);
     }
-    // A script that is missing, or that a folder stands in place of, is the start's check's to name.
-    std::erase_if(scripts, [](const fs::path& file) { return IsReported(file) || !FileExists(file); });
+    std::erase_if(scripts, IsReported);
     std::vector<std::pair<fs::path, Owners>> suspected;
     std::vector<std::string> takenOff;
     for (const fs::path& file : scripts) {

@@ -54,8 +54,8 @@ void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
 // When the scripts of folder mode could not start: judges each loose script of an installed package as
 // ForgetDamagedFile judges a file, since one that compiles may still be damaged at its size, and here a
-// script whose package has no kept zip to compare with counts as differing too. A script that is missing or
-// has a folder in its place is left to the start's check. The installed list is rewritten once for all.
+// script whose package has no kept zip to compare with counts as differing too. A package that a folder of
+// files blocks is left to the start's check. The installed list is rewritten once for all.
 void ForgetDamagedScripts(const std::string& cause);
 
 }  // namespace fenmo
