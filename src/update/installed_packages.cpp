@@ -242,7 +242,9 @@ std::vector<Unwhole> UnwholeIn(const InstallRecord& record) {
     std::shared_ptr<FileEntity> carried = packaged->Get(each.package->fileName);
     const bool isPackaged = carried && carried->check == each.package->check;
     // Listed as the application came, without carrying it, as a module's package is until installed.
-    if (isPackaged && !each.hasZip && !each.package->IsBase() && !fs::exists(each.files.at(0).file)) continue;
+    const bool isUnpacked =
+        std::ranges::any_of(each.files, [](const Unpacked& unpacked) { return fs::exists(unpacked.file); });
+    if (isPackaged && !each.hasZip && !each.package->IsBase() && !isUnpacked) continue;
     if (std::optional<Unwhole> fault = judge.FaultOf(each, isPackaged)) unwhole.push_back(std::move(*fault));
   }
   return unwhole;
