@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -497,7 +498,22 @@ TEST_F(Catalogue, TheCheckAndTheFailedStartsComparisonGiveEachScriptOneVerdict) 
   // As the loader reports a script that does not compile, before the start fails.
   ForgetDamagedFile(data / "bare.lua", "bare.lua:1: unexpected symbol");
   EXPECT_THAT(Installed(), HasSubstr("bare.lua.zip"));
+  // Each replacement of the list creates its aside file and lands as a rename into the folder. The
+  // creations keep the renames apart, which would otherwise be read as one.
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MOVED_TO), 0);
   ForgetDamagedScripts("Main.lua defines no global function Main");
+  int rewrites = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      rewrites += (event->mask & IN_MOVED_TO) && event->name == "version.txt"s;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(rewrites, 1);
   EXPECT_EQ(Installed(),
             "first.zip:1 second.zip:1 blocked.lua.zip:1 linked.lua.zip:1 pair.zip:1 notes.txt.zip:1");
   const std::string log = Log();
