@@ -466,9 +466,10 @@ Routine CheckInstall() {
     if (each.blockingFolder) {
       // Fetching it again would fail at its unzip, as every unzip again would.
       LogWarning(
-          "the {} {} stands where the installed package {} puts a file, and holds files, so the "
-          "package cannot be installed again while it is there: remove that {}",
-          each.isLink ? "link to a folder" : "folder", each.blockingFolder->string(), package.fileName,
+          "the {} {} stands where the installed package {} puts a file, {}, so the package cannot be "
+          "installed again while it is there: remove that {}",
+          each.isLink ? "link" : "folder", each.blockingFolder->string(), package.fileName,
+          each.isLink ? "and leads to a folder that holds files" : "and holds files",
           each.isLink ? "link" : "folder");
     } else if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
       LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",

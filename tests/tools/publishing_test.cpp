@@ -539,8 +539,9 @@ TEST_F(Publishing, AFolderALinkOrALostZipAtALooseScriptGetsOneVerdictAtEveryStar
   fs::remove(data / "Main.lua");
   fs::create_directory_symlink(folder / "linked", data / "Main.lua");
   const std::string link = fmt::format(
-      "the link to a folder {} stands where the installed package Main.lua.zip {}: remove that link",
-      (data / "Main.lua").string(), blocking);
+      "the link {} stands where the installed package Main.lua.zip puts a file, and leads to a folder that "
+      "holds files, so the package cannot be installed again while it is there: remove that link",
+      (data / "Main.lua").string());
   failsNaming(link);
   PutFile(app / "StreamingAssets/config.txt", ConfigText(site.Config()));
   for (int start = 0; start < 2; ++start) {

@@ -486,9 +486,10 @@ TEST_F(Catalogue, TheCheckAndTheFailedStartsComparisonGiveEachScriptOneVerdict) 
         AllOf(HasSubstr(fmt::format(
                   "the folder {} stands where the installed package blocked.lua.zip {}: remove that folder",
                   (data / "blocked.lua").string(), blocking)),
-              HasSubstr(fmt::format("the link to a folder {} stands where the installed package "
-                                    "linked.lua.zip {}: remove that link",
-                                    (data / "linked.lua").string(), blocking)),
+              HasSubstr(fmt::format("the link {} stands where the installed package linked.lua.zip puts a "
+                                    "file, and leads to a folder that holds files, so the package cannot be "
+                                    "installed again while it is there: remove that link",
+                                    (data / "linked.lua").string())),
               HasSubstr(fmt::format(
                   "the folder {} stands where the installed package pair.zip {}: remove that folder",
                   (data / "b.txt").string(), blocking)),
