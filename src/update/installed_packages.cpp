@@ -61,40 +61,39 @@ struct ZipEdition {
 struct ReadZip {
   ZipEdition edition;
   // Nothing for a damaged zip.
-  std::optional<std::vector<Unpacked>> files;
+  std::shared_ptr<const std::vector<Unpacked>> files;
 };
 
 // What the package's kept zip unpacks, or nothing without it. Each zip's directory is read once a run,
 // however often a start consults it, until an update stores another. A zip of another edition, such as an
 // older application leaves beside the data folder that the first-start copy rebuilt, says nothing of what
 // is installed. Nor does a damaged one.
-const std::vector<Unpacked>* KeptFilesOf(const FileEntity& package) {
+std::shared_ptr<const std::vector<Unpacked>> KeptFilesOf(const FileEntity& package) {
   struct stat found {};
   if (stat(package.filePath.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_size != package.size)
     return nullptr;
   static std::map<fs::path, ReadZip> read;
   const ZipEdition edition{found.st_ino, found.st_size, found.st_mtim, package.savePath};
   auto known = read.find(package.filePath);
-  if (known == read.end() || !(known->second.edition == edition)) {
-    try {
-      ZipReader zip(package.filePath);
-      known =
-          read.insert_or_assign(package.filePath, ReadZip{edition, EntriesOf(zip, package.savePath)}).first;
-    } catch (const DamagedZip&) {
-      known = read.insert_or_assign(package.filePath, ReadZip{edition, std::nullopt}).first;
-    } catch (const Error&) {
-      // A failure of the system says nothing of the zip, which the next look reads again.
-      return nullptr;
-    }
+  if (known != read.end() && known->second.edition == edition) return known->second.files;
+  std::shared_ptr<const std::vector<Unpacked>> files;
+  try {
+    files = std::make_shared<const std::vector<Unpacked>>(
+        EntriesOf(ZipReader(package.filePath), package.savePath));
+  } catch (const DamagedZip&) {
+  } catch (const Error&) {
+    // A failure of the system says nothing of the zip, which the next look reads again.
+    return nullptr;
   }
-  return known->second.files ? &*known->second.files : nullptr;
+  read.insert_or_assign(package.filePath, ReadZip{edition, files});
+  return files;
 }
 
 // What a package of a list unpacked. Its kept zip names the files; without it, the file named after the
 // package stands for them, and that file's own header decides its kind.
 struct PackageFiles {
   std::shared_ptr<FileEntity> package;
-  std::vector<Unpacked> files;
+  std::shared_ptr<const std::vector<Unpacked>> files;
   bool hasZip = false;
 };
 
@@ -105,20 +104,19 @@ using InstallRecord = std::vector<PackageFiles>;
 InstallRecord RecordOf(const FileList& list) {
   InstallRecord record;
   for (const auto& package : list.Values()) {
-    PackageFiles& each = record.emplace_back(PackageFiles{package});
-    if (const std::vector<Unpacked>* kept = KeptFilesOf(*package)) {
-      each.hasZip = true;
-      each.files = *kept;
-    } else if (std::optional<fs::path> file = UnpackedFileOf(*package)) {
-      each.files.push_back({*file, KindOf(*file)});
-    }
+    PackageFiles& each = record.emplace_back(PackageFiles{package, KeptFilesOf(*package)});
+    each.hasZip = each.files != nullptr;
+    if (each.hasZip) continue;
+    std::vector<Unpacked> named;
+    if (std::optional<fs::path> file = UnpackedFileOf(*package)) named.push_back({*file, KindOf(*file)});
+    each.files = std::make_shared<const std::vector<Unpacked>>(std::move(named));
   }
   return record;
 }
 
 const Unpacked* FindIn(const PackageFiles& each, const fs::path& file) {
-  auto found = std::ranges::find(each.files, file, &Unpacked::file);
-  return found == each.files.end() ? nullptr : &*found;
+  auto found = std::ranges::find(*each.files, file, &Unpacked::file);
+  return found == each.files->end() ? nullptr : &*found;
 }
 
 // A folder that holds files, which may be a player's, and which no write of a file in its place may remove.
@@ -151,7 +149,7 @@ class Judge {
  public:
   explicit Judge(const InstallRecord& record) {
     for (const PackageFiles& each : record) {
-      for (const Unpacked& unpacked : each.files) {
+      for (const Unpacked& unpacked : *each.files) {
         if (unpacked.kind == InstalledKind::Data || !unpacked.size) continue;
         sizes_[unpacked.file].insert(*unpacked.size);
         crcs_[unpacked.file].insert(*unpacked.crc);
@@ -163,7 +161,7 @@ class Judge {
   // install can mend the package while that folder stands.
   std::optional<Unwhole> FaultOf(const PackageFiles& each, bool isPackaged) {
     std::optional<Unwhole> first;
-    for (const Unpacked& unpacked : each.files) {
+    for (const Unpacked& unpacked : *each.files) {
       std::optional<Unwhole> fault = FaultOf(each, unpacked, isPackaged);
       if (fault && fault->blockingFolder) return fault;
       if (!first) first = std::move(fault);
@@ -242,9 +240,11 @@ std::vector<Unwhole> UnwholeIn(const InstallRecord& record) {
     std::shared_ptr<FileEntity> carried = packaged->Get(each.package->fileName);
     const bool isPackaged = carried && carried->check == each.package->check;
     // Listed as the application came, without carrying it, as a module's package is until installed.
-    const bool isUnpacked =
-        std::ranges::any_of(each.files, [](const Unpacked& unpacked) { return fs::exists(unpacked.file); });
-    if (isPackaged && !each.hasZip && !each.package->IsBase() && !isUnpacked) continue;
+    auto isUnpacked = [&] {
+      return std::ranges::any_of(*each.files,
+                                 [](const Unpacked& unpacked) { return fs::exists(unpacked.file); });
+    };
+    if (isPackaged && !each.hasZip && !each.package->IsBase() && !isUnpacked()) continue;
     if (std::optional<Unwhole> fault = judge.FaultOf(each, isPackaged)) unwhole.push_back(std::move(*fault));
   }
   return unwhole;
@@ -270,7 +270,7 @@ void RemoveAsideFiles(const std::vector<InstallRecord>& records) {
     for (const PackageFiles& each : record) {
       written.insert(each.package->filePath);
       if (std::optional<fs::path> file = UnpackedFileOf(*each.package)) written.insert(*file);
-      for (const Unpacked& unpacked : each.files) written.insert(unpacked.file);
+      for (const Unpacked& unpacked : *each.files) written.insert(unpacked.file);
     }
   }
   for (const fs::path& folder : {data, Util::DataZipPath()}) {
@@ -335,7 +335,7 @@ InstalledKind KindIn(const InstallRecord& record, const fs::path& file) {
 }
 
 bool IsBlocked(const PackageFiles& each) {
-  return std::ranges::any_of(each.files, [](const Unpacked& unpacked) { return HoldsFiles(unpacked.file); });
+  return std::ranges::any_of(*each.files, [](const Unpacked& unpacked) { return HoldsFiles(unpacked.file); });
 }
 
 // What the packages of a record hold of a file. A package whose kept zip gives the file its checksum holds
@@ -531,7 +531,7 @@ void ForgetDamagedScripts(const std::string& cause) {
     const InstallRecord record = RecordOf(*ListIn(Util::DataPath() / AppConst::HotresVersion));
     std::set<fs::path> scripts;
     for (const PackageFiles& each : record) {
-      for (const Unpacked& unpacked : each.files)
+      for (const Unpacked& unpacked : *each.files)
         if (unpacked.kind == InstalledKind::Script) scripts.insert(unpacked.file);
     }
     std::erase_if(scripts, IsReported);

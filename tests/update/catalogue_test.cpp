@@ -532,6 +532,19 @@ TEST_F(Catalogue, TheCheckAndTheFailedStartsComparisonGiveEachScriptOneVerdict) 
     EXPECT_EQ(ReadFile(data / file), "a player's own") << file;
 }
 
+TEST_F(Catalogue, AKeptZipThatAnUpdateReplacesIsReadAgainInTheSameRun) {
+  // Two editions at one size, as an update of the same run installs the second.
+  for (const char* script : {"return 1", "return 2"}) {
+    SCOPED_TRACE(script);
+    const Listed words = Zipped("words.lua.zip", {{"words.lua", script}});
+    PutFile(data / "version.txt", ListOf({words}));
+    PutFile(data / "words.lua", script);
+    ForgetDamagedScripts("Main.lua defines no global function Main");
+    EXPECT_EQ(Installed(), "words.lua.zip:1");
+  }
+  EXPECT_THAT(Log(), Not(HasSubstr("damaged")));
+}
+
 TEST_F(Catalogue, AFolderInAListsPlaceIsRemovedWhenEmptyAndNamedWhenItHoldsFiles) {
   const char* lists[] = {"version.txt", "version_remote.txt", "version_num.txt"};
   server.Serve("/version.txt", {ListOf({{"a.zip", "1"}})});
