@@ -4,7 +4,9 @@
 #include "engine/core/routine.h"
 #include "update/file_list.h"
 
-// What the hot update has installed in the data folder stays whole, or is installed again. Main thread only.
+// What the hot update has installed in the data folder stays whole, or is installed again. The start's check,
+// the damage listener and the failed start's comparison judge by one record of what the kept zips unpack,
+// each zip's directory read once a run and each file's kind decided there. Main thread only.
 namespace fenmo {
 
 // The file named after the package, without ".zip", in the folder that it is unzipped into.
@@ -17,7 +19,7 @@ struct Unwhole {
   // A folder that stands where a file of the package goes and holds files, so that no install can write the
   // file until someone removes that folder.
   std::optional<fs::path> blockingFolder;
-  // That folder is reached through a link in the file's place.
+  // A link in the file's place leads to that folder, and it is the link that must go.
   bool isLink = false;
 };
 
@@ -48,8 +50,9 @@ Routine CheckInstall();
 // or could not load a script from it: takes the packages whose file it is off the installed list, so that
 // the next update check installs them again. A file that the kept zip of any package that unpacks it gives
 // its checksum is whole. Otherwise a package is suspected when its kept zip gives the file another
-// checksum, or, without that zip, when the file is the bundle named after the package. Does nothing outside
-// update mode, for a file elsewhere, or for one already reported.
+// checksum, or, without that zip, when the file is the bundle named after the package; one that a folder of
+// files blocks is left to the start's check. Does nothing outside update mode, for a file elsewhere, or for
+// one already reported.
 void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
 // When the scripts of folder mode could not start: judges each loose script of an installed package as
