@@ -50,6 +50,10 @@ void InstalledCheck(benchmark::State& state) {
   double reading = 0;
   size_t bytes = 0;
   for (auto _ : state) {
+    // Each start is a new process, which reads each kept zip's directory once: a new edition of the zips
+    // has them read again.
+    for (const auto& package : packages.Values())
+      fs::last_write_time(package->filePath, fs::file_time_type::clock::now());
     reading += SecondsOf([&] {
       for (const auto& package : packages.Values()) bytes += ReadFile(*UnpackedFileOf(*package)).size();
     });

@@ -57,6 +57,8 @@ void ForgetCachedList() {
 Routine GetUpdateFilesTask::DoTask() {
   LogTime("start version 1, {0}");
   try {
+    // No list could be kept, so every start would fetch it, and everything that it names, again.
+    if (std::optional<std::string> blocked = BlockedList()) throw Error("{}: remove that folder", *blocked);
     std::shared_ptr<FileList> remote = ReadCachedList();
     if (!remote) remote = co_await FetchList();
     Compare(remote);

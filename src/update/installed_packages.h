@@ -4,7 +4,9 @@
 #include "engine/core/routine.h"
 #include "update/file_list.h"
 
-// What the hot update has installed in the data folder stays whole, or is installed again. Main thread only.
+// What the hot update has installed in the data folder stays whole, or is installed again. The start's check,
+// the damage listener and the failed start's comparison judge by one record of what the kept zips unpack,
+// each zip's directory read once a run and each file's kind decided there. Main thread only.
 namespace fenmo {
 
 // The file named after the package, without ".zip", in the folder that it is unzipped into.
@@ -17,9 +19,12 @@ struct Unwhole {
   // A folder that stands where a file of the package goes and holds files, so that no install can write the
   // file until someone removes that folder.
   std::optional<fs::path> blockingFolder;
+  // A link in the file's place leads to that folder, and it is the link that must go.
+  bool isLink = false;
 };
 
-// The packages of the installed list that are not whole, in its order. Its zip, where the downloaded-packages
+// The packages of the installed list that are not whole, in its order. A folder of files where one of a
+// package's files goes decides for it, whatever else is wrong with it. Its zip, where the downloaded-packages
 // folder still has it at the listed size, names the files that a package unpacked; without it, the file named
 // after the package stands for them. Each must be in the data folder, or in the application's packaged data
 // where the installed entry is the one that the application carries, and it must open for reading. A bundle
@@ -28,24 +33,32 @@ struct Unwhole {
 // headers are read, never a file's data.
 std::vector<Unwhole> FindUnwhole(const FileList& installed);
 
+// Where a folder that holds files stands in the place of one of the hot update's lists, what it is, since
+// no list could be written there.
+std::optional<std::string> BlockedList();
+
 // The check that each start in update mode makes before the scripts run, with or without the servers. A base
 // package that is not whole is unzipped again from its zip where that has the listed MD5; every other one is
 // taken off the installed list, so that the next update check fetches it again, or leaves a module's package
 // pending. Each is logged. A package whose file has a folder of files in its place is only logged, since
-// nothing could install it. Also removes what a killed write left aside in the data folder. An install that
-// is whole is not written to.
+// nothing could install it. Also removes an empty folder in a list's place, names one that holds files, and
+// removes what a killed write of a list, an installed file or a kept zip left aside. An install that is
+// whole is not written to.
 Routine CheckInstall();
 
 // For damage that only a read finds, when the host has read a file of the data folder and found it damaged,
 // or could not load a script from it: takes the packages whose file it is off the installed list, so that
-// the next update check installs them again. A package owns the file when the file's checksum differs from
-// the one that the package's kept zip gives it, or, without that zip, when the file is the bundle named after
-// the package. Does nothing outside update mode, for a file elsewhere, or for one already reported.
+// the next update check installs them again. A file that the kept zip of any package that unpacks it gives
+// its checksum is whole. Otherwise a package is suspected when its kept zip gives the file another
+// checksum, or, without that zip, when the file is the bundle named after the package; one that a folder of
+// files blocks is left to the start's check. Does nothing outside update mode, for a file elsewhere, or for
+// one already reported.
 void ForgetDamagedFile(const fs::path& file, const std::string& cause);
 
-// When the scripts of folder mode could not start: reports each loose script that the kept zip of an
-// installed package holds as ForgetDamagedFile reports a file, since one that compiles may still be damaged
-// at its size. Each zip is opened once for all of them.
+// When the scripts of folder mode could not start: judges each loose script of an installed package as
+// ForgetDamagedFile judges a file, since one that compiles may still be damaged at its size, and here a
+// script whose package has no kept zip to compare with counts as differing too. A package that a folder of
+// files blocks is left to the start's check. The installed list is rewritten once for all.
 void ForgetDamagedScripts(const std::string& cause);
 
 }  // namespace fenmo

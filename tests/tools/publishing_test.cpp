@@ -6,6 +6,7 @@
 #include <set>
 
 #include "crypto/digest.h"
+#include "engine/assets/zip.h"
 #include "support/fixture.h"
 #include "support/nginx.h"
 #include "support/update_site.h"
@@ -528,6 +529,193 @@ TEST_F(Publishing, ALooseScriptOrDataFileThatIsDamagedOrBlockedIsInstalledAgain)
     EXPECT_THAT(Play(), HasSubstr(whole));
     EXPECT_THAT(site.TakeFetched(), ElementsAre(fmt::format("{}.zip", name)));
   }
+}
+
+// Puts a package into the install as an update would leave it: its zip kept, and its entry listed.
+void Install(const fs::path& user, const std::string& name, const StringMap<Bytes>& files) {
+  const fs::path list = user / "StreamingAssets/version.txt";
+  FileEntities installed = DecodeFileList(ReadFile(list));
+  auto entry = std::ranges::find(installed, name, &FileEntity::fileName);
+  if (entry == installed.end()) {
+    entry = installed.insert(installed.begin(), std::make_shared<FileEntity>());
+    (*entry)->fileName = name;
+  }
+  const Bytes zip = MakeZip(files);
+  WriteFile(user / "Zips" / name, zip);
+  (*entry)->size = std::ssize(zip);
+  (*entry)->md5 = Md5Hex(zip);
+  WriteFile(list, EncodeFileList(installed));
+}
+
+TEST_F(Publishing, AFolderALinkOrALostZipAtALooseScriptGetsOneVerdictAtEveryStart) {
+  StringMap<std::string> config = site.Config();
+  config["LuaBundleMode"] = "false";
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  const Bytes words = "return 'says' .. ' loose'";
+  site.looseFiles["Main.lua"] = R"(function Main()
+      print(require 'words', Util.LoadData('data.txt'))
+      LuaHelper.GetGameManager():QuitGame()
+    end)";
+  site.looseFiles["words.lua"] = words;
+  site.looseFiles["data.txt"] = "as shipped";
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  const std::string whole = "says loose\tas shipped";
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  site.TakeFetched();
+  const fs::path data = user / "StreamingAssets";
+  const std::string blocking =
+      "puts a file, and holds files, so the package cannot be installed again while it is there";
+  // Each start names what blocks a script, and nothing else: no damage, no unzip, no fetch.
+  auto failsNaming = [&](const std::string& named) {
+    for (int start = 0; start < 2; ++start) {
+      Program game(Game());
+      EXPECT_EQ(game.Wait(), 1);
+      EXPECT_THAT(game.Output(), AllOf(HasSubstr(named), Not(HasSubstr("damaged")),
+                                       Not(HasSubstr("not whole")), Not(HasSubstr("Decompress"))));
+      EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+    }
+  };
+
+  // A folder of files where a script goes.
+  fs::remove(data / "words.lua");
+  PutFile(data / "words.lua/mine.lua", "a player's own");
+  failsNaming(
+      fmt::format("the folder {} stands where the installed package words.lua.zip {}: remove that folder",
+                  (data / "words.lua").string(), blocking));
+  EXPECT_EQ(ReadFile(data / "words.lua/mine.lua"), "a player's own");
+  fs::remove_all(data / "words.lua");
+  EXPECT_THAT(Play(), AllOf(HasSubstr("words.lua is missing"), HasSubstr(whole)));
+
+  // A link to a folder of files at Main.lua, in both modes.
+  PutFile(folder / "linked/mine.lua", "a player's own");
+  const Bytes main = ReadFile(data / "Main.lua");
+  fs::remove(data / "Main.lua");
+  fs::create_directory_symlink(folder / "linked", data / "Main.lua");
+  const std::string link = fmt::format(
+      "the link {} stands where the installed package Main.lua.zip puts a file, and leads to a folder that "
+      "holds files, so the package cannot be installed again while it is there: remove that link",
+      (data / "Main.lua").string());
+  failsNaming(link);
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(site.Config()));
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(), AllOf(HasSubstr(link), HasSubstr("says shipped"), Not(HasSubstr("damaged"))));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  PutFile(app / "StreamingAssets/config.txt", ConfigText(config));
+  EXPECT_EQ(ReadFile(folder / "linked/mine.lua"), "a player's own");
+  fs::remove(data / "Main.lua");
+  EXPECT_THAT(Play(), AllOf(HasSubstr("Main.lua is missing"), HasSubstr(whole)));
+  EXPECT_EQ(ReadFile(data / "Main.lua"), main);
+
+  // A package with two faults, one of them a folder of files: the folder decides.
+  Install(user, "words.lua.zip", {{"words.lua", words}, {"zones.txt", "as shipped"}});
+  fs::resize_file(data / "words.lua", 13);
+  PutFile(data / "zones.txt/mine.txt", "a player's own");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(), AllOf(HasSubstr(fmt::format("the folder {} stands where the installed package "
+                                                    "words.lua.zip {}: remove that folder",
+                                                    (data / "zones.txt").string(), blocking)),
+                              HasSubstr("says\tas shipped"), Not(HasSubstr("not whole")),
+                              Not(HasSubstr("Decompress"))));
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  fs::remove_all(data / "zones.txt");
+  EXPECT_THAT(Play(), AllOf(HasSubstr("words.lua.zip is not whole, so it is installed again from its zip"),
+                            HasSubstr(whole)));
+  EXPECT_EQ(ReadFile(data / "zones.txt"), "as shipped");
+
+  // Two installed packages write words.lua, and the later one's stands: a start that fails for a reason of
+  // its own takes only that reason's package off the list.
+  Install(user, "older.zip", {{"words.lua", "return 'older'"}});
+  Bytes broken = "error('mine')";
+  broken.resize(fs::file_size(data / "Main.lua"), ' ');
+  WriteFile(data / "Main.lua", broken);
+  Program failed(Game());
+  EXPECT_EQ(failed.Wait(), 1);
+  EXPECT_THAT(failed.Output(), AllOf(HasSubstr("the installed file Main.lua is damaged, so its package "
+                                               "Main.lua.zip is installed again at the next update check"),
+                                     Not(HasSubstr("words.lua is damaged")), Not(HasSubstr("older.zip"))));
+  EXPECT_THAT(ReadFile(data / "version.txt"), HasSubstr("older.zip"));
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("Main.lua.zip"));
+  EXPECT_EQ(ReadFile(data / "words.lua"), words);
+
+  // Without their kept zips, scripts that cannot start count as differing, and are fetched once.
+  fs::remove(user / "Zips/words.lua.zip");
+  fs::resize_file(data / "words.lua", 10);
+  Program cut(Game());
+  EXPECT_EQ(cut.Wait(), 1);
+  EXPECT_THAT(cut.Output(), HasSubstr("the installed file words.lua may be damaged, and its package "
+                                      "words.lua.zip is without a zip in Zips to compare it with, so it is "
+                                      "fetched again at the next update check: "));
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("words.lua.zip"));
+  fs::remove_all(user / "Zips");
+  WriteFile(data / "Main.lua", "");
+  Program emptied(Game());
+  EXPECT_EQ(emptied.Wait(), 1);
+  EXPECT_THAT(emptied.Output(), AllOf(HasSubstr("defines no global function Main"),
+                                      HasSubstr("its package Main.lua.zip is without a zip in Zips")));
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  EXPECT_THAT(site.TakeFetched(), testing::Contains("Main.lua.zip"));
+  EXPECT_THAT(Play(), HasSubstr(whole));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+}
+
+TEST_F(Publishing, AFolderInAListsPlaceOrAGamesOwnAsideFileNeverWedgesAStart) {
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says shipped"));
+  site.TakeFetched();
+  const fs::path data = user / "StreamingAssets";
+  size_t seen = site.server.Requests().size();
+  auto listsFetched = [&] {
+    std::vector<ServedRequest> requests = site.server.Requests();
+    return std::count_if(requests.begin() + std::exchange(seen, requests.size()), requests.end(),
+                         [](const ServedRequest& request) { return request.path.ends_with("/version.txt"); });
+  };
+
+  // A game's own files that only end as a killed write's would, beside one that a killed write left.
+  const fs::path games[] = {data / "save.part~", user / "Zips/mine.part~"};
+  for (const fs::path& own : games) PutFile(own, "the game's");
+  PutFile(data / "version.txt.part~", "what a killed write left");
+  EXPECT_THAT(Play(), HasSubstr("says shipped"));
+  for (const fs::path& own : games) EXPECT_EQ(ReadFile(own), "the game's") << own;
+  EXPECT_FALSE(fs::exists(data / "version.txt.part~"));
+
+  // An empty folder in a list's place is replaced; one that holds files is named, and nothing is fetched.
+  for (const char* list : {"version_num.txt", "version.txt"}) {
+    SCOPED_TRACE(list);
+    fs::remove(data / list);
+    fs::create_directory(data / list);
+    EXPECT_THAT(Play(),
+                AllOf(HasSubstr(fmt::format("an empty folder stood where {} goes, and is removed", list)),
+                      HasSubstr("says shipped"), Not(HasSubstr("cannot replace"))));
+    listsFetched();
+    site.TakeFetched();
+    EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped"), Not(HasSubstr(" where "))));
+    EXPECT_EQ(listsFetched(), 0);
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  const Bytes installed = ReadFile(data / "version.txt");
+  fs::remove(data / "version.txt");
+  PutFile(data / "version.txt/mine.txt", "a player's own");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Play(),
+                AllOf(HasSubstr(fmt::format("the folder {} stands where the hot update keeps version.txt, "
+                                            "and holds files, so no update is fetched while it is there: "
+                                            "remove that folder",
+                                            (data / "version.txt").string())),
+                      HasSubstr("says shipped")));
+    EXPECT_EQ(listsFetched(), 0);
+    EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
+  }
+  EXPECT_EQ(ReadFile(data / "version.txt/mine.txt"), "a player's own");
+  fs::remove_all(data / "version.txt");
+  PutFile(data / "version.txt", installed);
+  EXPECT_THAT(Play(), AllOf(HasSubstr("says shipped"), Not(HasSubstr(" where "))));
+  EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
 TEST_F(Publishing, InBundleModeAScriptThatDoesNotCompileIsNoDamageToALooseOne) {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -98,6 +99,16 @@ class Catalogue : public EngineTest {
 
   std::string Installed() const { return Summary(DecodeFileList(ReadFile(data / "version.txt"))); }
 
+  // The check that a start makes before the scripts run.
+  static bool CheckTheInstall();
+
+  // A package as the list names it, with its zip where a finished update leaves it.
+  static Listed Zipped(const std::string& name, const StringMap<Bytes>& files, int module = 0) {
+    Bytes zip = MakeZip(files);
+    PutFile(Util::DataZipPath() / name, zip);
+    return Listed{name, "1", module, Md5Hex(zip), std::ssize(zip)};
+  }
+
   HttpServer server;
   fs::path data;
 };
@@ -170,22 +181,22 @@ Routine Flagging(Routine routine, bool& done) {
   done = true;
 }
 
+bool Catalogue::CheckTheInstall() {
+  bool done = false;
+  SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
+  return RunUntil([&] { return done; });
+}
+
 TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   const Bytes bundle = WholeBundle();
   const Bytes otherBundle = AppConst::binKey + MakeZip({{"map.txt", "coral and kelp"}});
   const Bytes script = "function Main() end";
-  // A package as the list names it, with its zip where a finished update leaves it.
-  auto zipped = [&](const std::string& name, const StringMap<Bytes>& files, int module = 0) {
-    Bytes zip = MakeZip(files);
-    PutFile(Util::DataZipPath() / name, zip);
-    return Listed{name, "1", module, Md5Hex(zip), std::ssize(zip)};
-  };
   // Two entries that the unzip writes to one bundle, the later one last.
-  const Listed twice = zipped("twice.zip", {{"./twice", otherBundle}, {"twice", bundle}});
+  const Listed twice = Zipped("twice.zip", {{"./twice", otherBundle}, {"twice", bundle}});
   ZipwellHelper::Decompression(Util::DataZipPath() / "twice.zip", data);
   ASSERT_EQ(ReadFile(data / "twice"), bundle);
   // A zip whose MD5 is not the listed one, such as a download cut short.
-  Listed unlisted = zipped("unlisted.zip", {{"unlisted", bundle}});
+  Listed unlisted = Zipped("unlisted.zip", {{"unlisted", bundle}});
   unlisted.md5 = Md5Hex("another download");
   // The listed one, as it was published, with a byte that its entry's checksum refuses.
   Bytes corruptZip = MakeZip({{"corrupt", bundle}}, Compression::None);
@@ -218,23 +229,23 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {{"carried.lua.zip", "1"}, std::nullopt, "fetched"},
       {{"unshipped.zip", "1"}, std::nullopt, "fetched"},
       // With them, every file that the zip holds must be there, and a bundle must have its size and open.
-      {zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
-      {zipped("notes.txt.zip", {{"notes.txt", "as shipped"}}), "as the game wrote it since", "up to date"},
-      {zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}), "rewritten",
+      {Zipped("loose.lua.zip", {{"loose.lua", script}}), script, "up to date"},
+      {Zipped("notes.txt.zip", {{"notes.txt", "as shipped"}}), "as the game wrote it since", "up to date"},
+      {Zipped("notes.zip", {{"notes", "no bundle, though its name has no extension"}}), "rewritten",
        "up to date"},
-      {zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
+      {Zipped("kept.zip", {{"kept", bundle}}), bundle, "up to date"},
       {twice, bundle, "up to date"},
       // Both write the same two files; the later one's stand.
-      {zipped("first.zip", {{"shared", bundle}, {"shared.txt", "10 bytes.."}}), std::nullopt, "up to date"},
-      {zipped("second.zip", {{"shared", otherBundle}, {"shared.txt", "twenty bytes of text"}}), std::nullopt,
+      {Zipped("first.zip", {{"shared", bundle}, {"shared.txt", "10 bytes.."}}), std::nullopt, "up to date"},
+      {Zipped("second.zip", {{"shared", otherBundle}, {"shared.txt", "twenty bytes of text"}}), std::nullopt,
        "up to date"},
-      {zipped("gone.zip", {{"gone", bundle}}), std::nullopt, "unzipped"},
-      {zipped("cut.zip", {{"cut", bundle}}), bundle.substr(0, 20), "unzipped"},
-      {zipped("noise.zip", {{"noise", bundle}}), Noise(bundle.size(), 2), "unzipped"},
-      {zipped("pair.zip", {{"pair", bundle}, {"pair.lua", script}}), bundle, "unzipped"},
+      {Zipped("gone.zip", {{"gone", bundle}}), std::nullopt, "unzipped"},
+      {Zipped("cut.zip", {{"cut", bundle}}), bundle.substr(0, 20), "unzipped"},
+      {Zipped("noise.zip", {{"noise", bundle}}), Noise(bundle.size(), 2), "unzipped"},
+      {Zipped("pair.zip", {{"pair", bundle}, {"pair.lua", script}}), bundle, "unzipped"},
       // Published so: unzipping it again would not mend it.
-      {zipped("misbuilt.zip", {{"misbuilt", bundle.substr(0, 20)}}), bundle.substr(0, 20), "up to date"},
-      {zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
+      {Zipped("misbuilt.zip", {{"misbuilt", bundle.substr(0, 20)}}), bundle.substr(0, 20), "up to date"},
+      {Zipped("moduled.zip", {{"moduled", bundle}}, 4), bundle.substr(0, 20), "pending"},
       {unlisted, bundle.substr(0, 20), "fetched"},
       {corrupt, std::nullopt, "fetched"},
       // A zip of another edition, as an older application leaves it, says nothing of what is installed.
@@ -243,10 +254,10 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
       {{"edition.zip", "1", 0, Md5Hex("another edition")}, bundle, "up to date"},
       {{"zeroed.zip", "1"}, bundle, "up to date"},
       // Carried as listed, its file is in the packaged data, whatever its zip holds.
-      {zipped("carried.zip", {{"carried", bundle}}), std::nullopt, "up to date"},
+      {Zipped("carried.zip", {{"carried", bundle}}), std::nullopt, "up to date"},
   };
-  for (const char* name : {"stale", "staler"}) zipped(fmt::format("{}.zip", name), {{name, bundle}});
-  zipped("edition.zip", {{"edition", otherBundle}});
+  for (const char* name : {"stale", "staler"}) Zipped(fmt::format("{}.zip", name), {{name, bundle}});
+  Zipped("edition.zip", {{"edition", otherBundle}});
   // At the listed size, as a lost write leaves it.
   PutFile(Util::DataZipPath() / "zeroed.zip", Bytes(100, '\0'));
   PutFile(data / "shared", otherBundle);
@@ -274,11 +285,7 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
   // A write in place would change the other name of the file too, as it would leave a cut list when killed.
   fs::create_hard_link(data / "version.txt", data / "version.before");
 
-  auto checkInstall = [] {
-    bool done = false;
-    SceneObject::Create("Runner").GetTransform().StartRoutine(Flagging(CheckInstall(), done));
-    return RunUntil([&] { return done; });
-  };
+  auto checkInstall = &CheckTheInstall;
   ASSERT_TRUE(checkInstall());
   EXPECT_EQ(ReadFile(data / "version.before"), list);
   EXPECT_THAT(TakeErrors(), HasSubstr("corrupt"));
@@ -315,16 +322,19 @@ TEST_F(Catalogue, EachStartInstallsAgainWhatIsNotWholeAndNothingElse) {
             1);
   // The next start finds it whole, and writes nothing but removes what killed writes left aside.
   auto written = fs::last_write_time(data / "version.txt");
-  const fs::path asides[] = {data / "version.txt.part~", Util::DataZipPath() / "gone.zip.part~"};
+  const fs::path asides[] = {data / "version.txt.part~", data / "version_num.txt.part~",
+                             Util::DataZipPath() / "gone.zip.part~", data / "gone.part~",
+                             data / "pair.lua.part~"};
   for (const fs::path& aside : asides) PutFile(aside, "what a killed write left");
-  // A game's own, whose name only begins like an aside file's.
-  PutFile(data / "notes.part~1", "the game's");
+  // A game's own: one whose name only begins like an aside file's, and ones beside no file of the host.
+  const fs::path games[] = {data / "notes.part~1", data / "save.part~", Util::DataZipPath() / "mine.part~"};
+  for (const fs::path& own : games) PutFile(own, "the game's");
   ForgetLog();
   ASSERT_TRUE(checkInstall());
   EXPECT_THAT(Log(), Not(HasSubstr("not whole")));
   EXPECT_EQ(fs::last_write_time(data / "version.txt"), written);
   for (const fs::path& aside : asides) EXPECT_FALSE(FileExists(aside)) << aside;
-  EXPECT_EQ(ReadFile(data / "notes.part~1"), "the game's");
+  for (const fs::path& own : games) EXPECT_EQ(ReadFile(own), "the game's") << own;
 
   // What is taken off the list, the comparison fetches, or leaves pending.
   server.Serve("/version.txt", {list});
@@ -441,6 +451,128 @@ TEST_F(Catalogue, DamageThatOnlyAReadFindsTakesItsPackageOffTheInstalledListOnce
   EXPECT_EQ(log.find("the installed bundle arts"), log.rfind("the installed bundle arts"));
   ReportRepeatedErrors(true);
   TakeErrors();
+}
+
+TEST_F(Catalogue, TheCheckAndTheFailedStartsComparisonGiveEachScriptOneVerdict) {
+  // Both write words.lua, and the later one stands.
+  const Listed first = Zipped("first.zip", {{"words.lua", "return 'older'"}});
+  const Listed second = Zipped("second.zip", {{"words.lua", "return 'words'"}});
+  const Listed cut = Zipped("cut.lua.zip", {{"cut.lua", "return 1"}});
+  const Listed blocked = Zipped("blocked.lua.zip", {{"blocked.lua", "return 2"}});
+  const Listed linked = Zipped("linked.lua.zip", {{"linked.lua", "return 3"}});
+  // Two faults, one of them a folder of files.
+  const Listed pair = Zipped("pair.zip", {{"a.lua", "return 'a'"}, {"b.txt", "b"}});
+  PutFile(data / "version.txt",
+          ListOf({first, second, cut, blocked, linked, pair, {"bare.lua.zip", "1"}, {"notes.txt.zip", "1"}}));
+  PutFile(data / "words.lua", "return 'words'");
+  // Damaged at its size, which only a failed start looks for.
+  PutFile(data / "cut.lua", "return 9");
+  PutFile(data / "blocked.lua/mine.lua", "a player's own");
+  PutFile(data.parent_path() / "elsewhere/theirs.txt", "a player's own");
+  fs::create_directory_symlink(data.parent_path() / "elsewhere", data / "linked.lua");
+  PutFile(data / "a.lua", "ret");
+  PutFile(data / "b.txt/mine.txt", "a player's own");
+  // Without their zips.
+  PutFile(data / "bare.lua", "return 'bare'");
+  PutFile(data / "notes.txt", "the game's");
+
+  for (int start = 0; start < 2; ++start) {
+    ForgetLog();
+    ASSERT_TRUE(CheckTheInstall());
+    const std::string blocking =
+        "puts a file, and holds files, so the package cannot be installed again while it is there";
+    EXPECT_THAT(
+        Log(),
+        AllOf(HasSubstr(fmt::format(
+                  "the folder {} stands where the installed package blocked.lua.zip {}: remove that folder",
+                  (data / "blocked.lua").string(), blocking)),
+              HasSubstr(fmt::format("the link {} stands where the installed package linked.lua.zip puts a "
+                                    "file, and leads to a folder that holds files, so the package cannot be "
+                                    "installed again while it is there: remove that link",
+                                    (data / "linked.lua").string())),
+              HasSubstr(fmt::format(
+                  "the folder {} stands where the installed package pair.zip {}: remove that folder",
+                  (data / "b.txt").string(), blocking)),
+              Not(HasSubstr("not whole")), Not(HasSubstr("Decompress"))));
+    EXPECT_EQ(ReadFile(data / "a.lua"), "ret");
+  }
+  // As the loader reports a script that does not compile, before the start fails.
+  ForgetDamagedFile(data / "bare.lua", "bare.lua:1: unexpected symbol");
+  EXPECT_THAT(Installed(), HasSubstr("bare.lua.zip"));
+  // Each replacement of the list creates its aside file and lands as a rename into the folder. The
+  // creations keep the renames apart, which would otherwise be read as one.
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  ForgetDamagedScripts("Main.lua defines no global function Main");
+  int rewrites = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      rewrites += (event->mask & IN_MOVED_TO) && event->name == "version.txt"s;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(rewrites, 1);
+  EXPECT_EQ(Installed(),
+            "first.zip:1 second.zip:1 blocked.lua.zip:1 linked.lua.zip:1 pair.zip:1 notes.txt.zip:1");
+  const std::string log = Log();
+  EXPECT_THAT(
+      log,
+      AllOf(
+          HasSubstr("the installed file cut.lua is damaged, so its package cut.lua.zip is installed again at "
+                    "the next update check: Main.lua defines no global function Main"),
+          HasSubstr(
+              "the installed file bare.lua may be damaged, and its package bare.lua.zip is without a zip in "
+              "Zips to compare it with, so it is fetched again at the next update check: Main.lua defines"),
+          Not(HasSubstr("words.lua is")), Not(HasSubstr("blocked.lua is")), Not(HasSubstr("linked.lua is")),
+          Not(HasSubstr("a.lua is")), Not(HasSubstr("notes.txt is"))));
+  for (const char* file : {"blocked.lua/mine.lua", "b.txt/mine.txt", "../elsewhere/theirs.txt"})
+    EXPECT_EQ(ReadFile(data / file), "a player's own") << file;
+}
+
+TEST_F(Catalogue, AKeptZipThatAnUpdateReplacesIsReadAgainInTheSameRun) {
+  // Two editions at one size, as an update of the same run installs the second.
+  for (const char* script : {"return 1", "return 2"}) {
+    SCOPED_TRACE(script);
+    const Listed words = Zipped("words.lua.zip", {{"words.lua", script}});
+    PutFile(data / "version.txt", ListOf({words}));
+    PutFile(data / "words.lua", script);
+    ForgetDamagedScripts("Main.lua defines no global function Main");
+    EXPECT_EQ(Installed(), "words.lua.zip:1");
+  }
+  EXPECT_THAT(Log(), Not(HasSubstr("damaged")));
+}
+
+TEST_F(Catalogue, AFolderInAListsPlaceIsRemovedWhenEmptyAndNamedWhenItHoldsFiles) {
+  const char* lists[] = {"version.txt", "version_remote.txt", "version_num.txt"};
+  server.Serve("/version.txt", {ListOf({{"a.zip", "1"}})});
+  for (const char* name : lists) fs::create_directory(data / name);
+  ASSERT_TRUE(CheckTheInstall());
+  EXPECT_THAT(Log(), HasSubstr("an empty folder stood where version_num.txt goes, and is removed"));
+  EXPECT_EQ(Summary(Compare("tag")->updateFiles), "a.zip:1");
+  UpdateManager::Instance().Complete(0);
+  EXPECT_EQ(Installed(), "a.zip:1");
+
+  for (const char* name : lists) {
+    SCOPED_TRACE(name);
+    const Bytes kept = ReadFile(data / name);
+    fs::remove(data / name);
+    PutFile(data / name / "mine.txt", "a player's own");
+    ForgetLog();
+    ASSERT_TRUE(CheckTheInstall());
+    const std::string named = fmt::format(
+        "the folder {} stands where the hot update keeps {}, and holds files", (data / name).string(), name);
+    EXPECT_THAT(Log(), HasSubstr(named + ", so no update is fetched while it is there: remove that folder"));
+    const size_t requests = server.Requests().size();
+    EXPECT_EQ(Compare("another tag")->error, named + ": remove that folder");
+    EXPECT_EQ(server.Requests().size(), requests);
+    EXPECT_THAT(TakeErrors(), HasSubstr("GetUpdateFilesTask = " + named));
+    EXPECT_EQ(ReadFile(data / name / "mine.txt"), "a player's own");
+    fs::remove_all(data / name);
+    PutFile(data / name, kept);
+  }
 }
 
 TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {

@@ -34,17 +34,20 @@ class Unzip : public EngineTest {
 TEST_F(Unzip, ABadPackageFailsAloneAndLeavesInstalledFilesWhole) {
   PutFile(folder / "data/kept", "old");
   PutFile(folder / "data/鱼", "old and longer");
+  // A folder that holds files where a file goes may be a player's: none of it is removed.
+  PutFile(folder / "data/held/mine", "a player's own");
   Bytes damaged = MakeZip({{"kept", std::string(200'000, 'x')}}, Compression::None);
   damaged[150'000] = 'y';
 
   std::string error = ErrorOfUnzipping({MakeZip({{"鱼", "new"}, {"b", "2"}}), damaged, "not an archive",
                                         MakeZip({{"../escaped", ""}}), MakeZip({{"absent/c", ""}}),
-                                        MakeZip({{"folder/", ""}})})
+                                        MakeZip({{"folder/", ""}}), MakeZip({{"held", "theirs"}})})
                           .value();
-  EXPECT_EQ(std::ranges::count(error, '\n'), 5) << error;
+  EXPECT_EQ(std::ranges::count(error, '\n'), 6) << error;
   EXPECT_THAT(error, testing::StartsWith("\n"));
   EXPECT_THAT(TakeErrors(), HasSubstr("解压失败:"));
-  EXPECT_THAT(ListFiles(folder / "data"), ElementsAre("b", "kept", "鱼"));
+  EXPECT_THAT(ListFiles(folder / "data"), ElementsAre("b", "held/mine", "kept", "鱼"));
+  EXPECT_EQ(ReadFile(folder / "data/held/mine"), "a player's own");
   EXPECT_EQ(ReadFile(folder / "data/kept") + ReadFile(folder / "data/鱼"), "oldnew");
   EXPECT_FALSE(FileExists(folder / "escaped"));
 }
