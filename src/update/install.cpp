@@ -2,7 +2,6 @@
 
 #include "engine/assets/bundle.h"
 #include "host/bundle_files.h"
-#include "update/carried_bundles.h"
 #include "update/installed_packages.h"
 
 namespace fenmo {

@@ -229,16 +229,22 @@ class Judge {
   std::map<fs::path, std::optional<std::string>> faults_;
 };
 
+std::shared_ptr<FileList> PackagedList() {
+  return ListIn(Platform().StreamingAssetsPath() / AppConst::HotresVersion);
+}
+
+// The installed entry is the one that the application carries, so its files may lie in the packaged data.
+bool IsCarried(const FileEntity& package, const FileList& packaged) {
+  std::shared_ptr<FileEntity> carried = packaged.Get(package.fileName);
+  return carried && carried->check == package.check;
+}
+
 std::vector<Unwhole> UnwholeIn(const InstallRecord& record) {
-  const std::shared_ptr<FileList> packaged =
-      ListIn(Platform().StreamingAssetsPath() / AppConst::HotresVersion);
+  const std::shared_ptr<FileList> packaged = PackagedList();
   Judge judge(record);
   std::vector<Unwhole> unwhole;
   for (const PackageFiles& each : record) {
-    // The installed entry is the one that the application carries, so its files may lie in the packaged
-    // data.
-    std::shared_ptr<FileEntity> carried = packaged->Get(each.package->fileName);
-    const bool isPackaged = carried && carried->check == each.package->check;
+    const bool isPackaged = IsCarried(*each.package, *packaged);
     // Listed as the application came, without carrying it, as a module's package is until installed.
     auto isUnpacked = [&] {
       return std::ranges::any_of(*each.files,
@@ -496,6 +502,22 @@ Routine CheckInstall() {
   } catch (const Error& error) {
     LogError("the installed list cannot be written, so what is not whole stays on it: {}", error.what());
   }
+}
+
+std::optional<std::string> WhyNotCarried(std::string_view bundleName) {
+  std::optional<fs::path> file = ResolveUnder(Util::DataPath(), bundleName);
+  if (!file) return std::nullopt;
+  const InstallRecord record = RecordOf(*ListIn(Util::DataPath() / AppConst::HotresVersion));
+  const std::shared_ptr<FileList> packaged = PackagedList();
+  std::vector<std::string> others;
+  for (const PackageFiles& each : record) {
+    if (!FindIn(each, *file)) continue;
+    if (IsCarried(*each.package, *packaged)) return std::nullopt;
+    others.push_back(each.package->fileName);
+  }
+  if (others.empty()) return std::nullopt;
+  return fmt::format("the installed {} of another edition than the one that the application carries",
+                     PackagesAre(others));
 }
 
 void ForgetDamagedFile(const fs::path& file, const std::string& cause) {

@@ -46,6 +46,12 @@ std::optional<std::string> BlockedList();
 // whole is not written to.
 Routine CheckInstall();
 
+// Why the application's own copy of a bundle must not be read in place of the installed one, or nothing when
+// it may be: while installed packages unpack the bundle, the copy stands in only where one of them is the
+// entry that the application carries, so that two editions never run together. A bundle that no installed
+// package unpacks, as one that a start took off the list, leaves the application's copy as all there is.
+std::optional<std::string> WhyNotCarried(std::string_view bundleName);
+
 // For damage that only a read finds, when the host has read a file of the data folder and found it damaged,
 // or could not load a script from it: takes the packages whose file it is off the installed list, so that
 // the next update check installs them again. A file that the kept zip of any package that unpacks it gives

@@ -93,6 +93,25 @@ TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries
                                         fmt::format(fmt::runtime(*each.refused), name)),
                               HasSubstr(fmt::format("load fail {}", name))));
   }
+  // A package of another name may unpack the bundle, as its kept zip says.
+  const Bytes zip = MakeZip({{"kelp", AppConst::binKey + MakeZip({{"map.txt", "installed kelp"}})}});
+  PutFile(Util::DataZipPath() / "plants.zip", zip);
+  PutAppFile("StreamingAssets/kelp", AppConst::binKey + MakeZip({{"map.txt", "carried kelp"}}));
+  FileEntity plants;
+  plants.fileName = "plants.zip";
+  plants.check = "2";
+  plants.size = std::ssize(zip);
+  PutFile(data / AppConst::HotresVersion, EncodeFileList({std::make_shared<FileEntity>(plants)}));
+  EXPECT_FALSE(LoadBundleNamed("kelp"));
+  EXPECT_THAT(TakeErrors(), HasSubstr("the application's own copy of the bundle kelp is not read in place of "
+                                      "the installed one, as the installed package plants.zip is of another "
+                                      "edition than the one that the application carries; there is no "
+                                      "installed bundle"));
+  PutAppFile(fs::path("StreamingAssets") / AppConst::HotresVersion,
+             EncodeFileList({std::make_shared<FileEntity>(plants)}));
+  ASSERT_TRUE(LoadBundleNamed("kelp"));
+  EXPECT_EQ(LoadBundleNamed("kelp")->Load<TextAsset>("map")->Text(), "carried kelp");
+
   // An application that does not carry the bundle, as a module's that is not installed yet, fails its load
   // as before: there is no copy to refuse.
   PutFile(data / AppConst::HotresVersion, ListOf({{"module.zip", "2"}}));
