@@ -845,8 +845,17 @@ TEST_F(Publishing, PackingIsRepeatableAndKeepsModulesOutOfTheApplication) {
               AllOf(HasSubstr(fmt::format("the earlier list {} cannot be read (",
                                           (published / "version.txt").string())),
                     HasSubstr("), so no zip was removed\nleft arts_reef.zip and studio_installer.zip, which "
-                              "the site's earlier list did not name, as they were\n"),
+                              "the new list does not name, as they were\n"),
                     Not(HasSubstr("removed "))));
+  EXPECT_EQ(ReadFile(published / "arts_reef.zip"), "an old package");
+  // Nor does a list that is not there.
+  fs::remove(published / "version.txt");
+  Program first(PackCommand({"--site", published}));
+  EXPECT_EQ(first.Wait(), 0);
+  EXPECT_THAT(first.Output(),
+              AllOf(HasSubstr("\nleft arts_reef.zip and studio_installer.zip, which no earlier "
+                              "list of the site named, as they were\n"),
+                    Not(HasSubstr("removed ")), Not(HasSubstr("cannot be read"))));
   EXPECT_EQ(ReadFile(published / "arts_reef.zip"), "an old package");
 }
 

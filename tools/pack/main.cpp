@@ -40,7 +40,11 @@ void WriteSiteOf(const Packages& packages, const fs::path& site) {
   if (!cleanup.removed.empty())
     fmt::print("removed {} that the earlier list named and the new one does not\n", Listed(cleanup.removed));
   if (!cleanup.left.empty()) {
-    fmt::print("left {}, which the site's earlier list did not name, as {}\n", Listed(cleanup.left),
+    // Of a list that cannot be read, nothing is known but that the new one does not name them.
+    std::string_view why = !cleanup.unreadableList.empty() ? "which the new list does not name"
+                           : cleanup.hadEarlierList        ? "which the site's earlier list did not name"
+                                                           : "which no earlier list of the site named";
+    fmt::print("left {}, {}, as {}\n", Listed(cleanup.left), why,
                cleanup.left.size() == 1 ? "it was" : "they were");
   }
 }

@@ -115,7 +115,8 @@ SiteCleanup WriteSite(const Packages& packages, const fs::path& folder) {
   // top is the studio's.
   std::set<std::string> written;
   const fs::path earlierList = folder / AppConst::HotresVersion;
-  if (FileExists(earlierList)) {
+  cleanup.hadEarlierList = FileExists(earlierList);
+  if (cleanup.hadEarlierList) {
     try {
       for (const auto& entry : DecodeFileList(ReadFile(earlierList))) written.insert(entry->fileName);
     } catch (const Error& error) {

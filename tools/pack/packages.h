@@ -40,6 +40,7 @@ struct SiteCleanup {
   std::vector<std::string> left;
   // Why the earlier list could not be read, in which case nothing is removed.
   std::string unreadableList;
+  bool hadEarlierList = false;
 };
 
 // The packages, the combined resource file, the file list and its tag, for any static server. Raises an

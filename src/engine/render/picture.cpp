@@ -52,6 +52,17 @@ void CheckJpegHeader(BinaryReader file) {
 bool IsPng(ByteView file) { return file.starts_with("\x89PNG"); }
 bool IsJpeg(ByteView file) { return file.starts_with("\xff\xd8"); }
 
+// Where the tag that opens at `at` ends: its ">", which may stand in an attribute's quoted value too.
+size_t TagEnd(std::string_view text, size_t at) {
+  for (size_t place = at + 1; place < text.size(); ++place) {
+    if (text[place] == '>') return place;
+    if (text[place] != '"' && text[place] != '\'') continue;
+    place = text.find(text[place], place + 1);
+    if (place == std::string_view::npos) break;
+  }
+  return std::string_view::npos;
+}
+
 // Why the text ends before its root element closes, or nothing when it does not. The reader draws what it
 // has read of a file cut short, which may be nothing at all, and says nothing of the rest.
 std::optional<std::string> CutShort(std::string_view text) {
@@ -65,7 +76,7 @@ std::optional<std::string> CutShort(std::string_view text) {
     std::string_view close = markup.starts_with("<!--")        ? "-->"
                              : markup.starts_with("<![CDATA[") ? "]]>"
                                                                : ">";
-    size_t end = text.find(close, at + 1);
+    size_t end = isElement ? TagEnd(text, at) : text.find(close, at + 1);
     if (end == std::string_view::npos) {
       if (depth == 0 && isElement && !closes)
         return fmt::format("the file ends inside its <{}> tag, so it is cut short", root);

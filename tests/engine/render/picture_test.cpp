@@ -21,10 +21,10 @@ TEST(Picture, ReadsJpegAndOnlyAsAnAssetSvgWithTheBottomRowFirst) {
 
   const char* drawing = R"(<svg width="4" height="4"><rect width="4" height="1" fill="#00ff00"/></svg>)";
   EXPECT_EQ(BoundsOfPixels(Picture::DecodeAsset(drawing), IsColor("#00ff00")), (Rect{0, 3, 4, 1}));
-  // Markup that holds "<", ">" or "</svg>" in comments and nested drawings, of a whole file.
+  // Markup that holds "<", ">" or "</svg>" in comments, quoted values and nested drawings, of a whole file.
   const char* whole = R"(<?xml version="1.0"?><!-- <svg> --><svg width="4" height="4"><g class="a">)"
                       R"(<svg width="4" height="4"><!-- </svg> --></svg><rect width="4" height="1" )"
-                      R"(fill="#00ff00"/></g></svg> trailing)";
+                      R"(fill="#00ff00" aria-label='1 > 0'/></g></svg> trailing)";
   EXPECT_EQ(BoundsOfPixels(Picture::DecodeAsset(whole), IsColor("#00ff00")), (Rect{0, 3, 4, 1}));
   EXPECT_THAT(ErrorOf([&] { Picture::Decode(drawing); }), HasSubstr("neither PNG nor JPEG"));
 }
