@@ -31,8 +31,15 @@ std::string InstalledState(const fs::path& installed) {
                                  : fmt::format("there is no installed bundle \"{}\"", installed.string());
   }
   std::error_code unknown;
+  const bool isEmpty = fs::is_empty(installed, unknown);
+  // The start's check names a link as a link, and so must a load that it fails.
+  if (fs::is_symlink(fs::symlink_status(installed, unknown))) {
+    return fmt::format("the link {} stands where the installed bundle goes, and leads to {}",
+                       installed.string(),
+                       isEmpty ? "an empty folder" : "a folder that holds files: remove that link");
+  }
   return fmt::format("the folder {} stands where the installed bundle goes{}", installed.string(),
-                     fs::is_empty(installed, unknown) ? "" : ": remove that folder");
+                     isEmpty ? "" : ": remove that folder");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class CarriedBundles : public EngineTest {
 };
 
 TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries) {
-  enum class InPlace { Nothing, FolderOfFiles, EmptyFolder, DamagedFile };
+  enum class InPlace { Nothing, FolderOfFiles, EmptyFolder, LinkToFolderOfFiles, DamagedFile };
   struct Case {
     const char* what;
     // The installed list's check for the bundle's package; nothing for none.
@@ -54,6 +54,10 @@ TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries
            " stands where the installed bundle goes: remove that folder"},
       {"another edition, under an empty folder", "2", true, InPlace::EmptyFolder,
        otherEdition + "the folder " + (data / "{0}").string() + " stands where the installed bundle goes\n"},
+      {"another edition, under a link to a folder of files", "2", true, InPlace::LinkToFolderOfFiles,
+       otherEdition + "the link " + (data / "{0}").string() +
+           " stands where the installed bundle goes, and leads to a folder that holds files: remove that "
+           "link"},
       // The open that fails takes its package off the installed list.
       {"another edition, damaged", "2", true, InPlace::DamagedFile},
       {"not in the application's list", "1", false, InPlace::FolderOfFiles,
@@ -70,6 +74,10 @@ TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries
     const fs::path place = data / name;
     if (each.inPlace == InPlace::FolderOfFiles) PutFile(place / "mine.txt", "a player's own");
     if (each.inPlace == InPlace::EmptyFolder) CreateFolder(place);
+    if (each.inPlace == InPlace::LinkToFolderOfFiles) {
+      PutFile(data / "linked" / name / "mine.txt", "a player's own");
+      fs::create_directory_symlink(data / "linked" / name, place);
+    }
     if (each.inPlace == InPlace::DamagedFile) PutFile(place, std::string(AppConst::binKey) + "not a zip");
   }
   PutFile(data / AppConst::HotresVersion, ListOf(installed));
