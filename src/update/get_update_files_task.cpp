@@ -143,6 +143,8 @@ void GetUpdateFilesTask::Decide(const std::shared_ptr<FileEntity>& offered, cons
   if (installed && IsUpToDate(*offered, *installed)) return;
   if (!installed) LogChange("new", *offered);
   if (!offered->IsBase()) return UpdateManager::Instance().InsertUpdateBundle(offered->fileName, offered);
+  // Its unzip would fail at every start until the folder goes; the start's check names it from then on.
+  if (std::optional<std::string> blocked = BlockingFolderOf(*offered)) return LogWarning("{}", *blocked);
 
   needUncompressFiles.push_back(offered);
   if (installed && IsDownloaded(*offered, dataZipPath)) return;

@@ -447,6 +447,29 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package) {
 
 std::vector<Unwhole> FindUnwhole(const FileList& installed) { return UnwholeIn(RecordOf(installed)); }
 
+std::string Blocking(const fs::path& place, bool isLink, std::string_view package) {
+  return fmt::format("the {} {} stands where {} puts a file, {}", isLink ? "link" : "folder", place.string(),
+                     package, isLink ? "and leads to a folder that holds files" : "and holds files");
+}
+
+std::optional<std::string> BlockingFolderOf(const FileEntity& package) {
+  std::vector<fs::path> files;
+  if (std::shared_ptr<const std::vector<Unpacked>> kept = KeptFilesOf(package)) {
+    for (const Unpacked& unpacked : *kept) files.push_back(unpacked.file);
+  } else if (std::optional<fs::path> file = UnpackedFileOf(package)) {
+    files.push_back(*file);
+  }
+  for (const fs::path& file : files) {
+    if (!HoldsFiles(file)) continue;
+    std::error_code unknown;
+    const bool isLink = fs::is_symlink(fs::symlink_status(file, unknown));
+    return fmt::format("{}, so it is neither fetched nor installed while it is there: remove that {}",
+                       Blocking(file, isLink, "the package " + package.fileName + " of the update"),
+                       isLink ? "link" : "folder");
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> BlockedList() {
   for (const char* list : listNames) {
     const fs::path place = Util::DataPath() / list;
@@ -471,12 +494,9 @@ Routine CheckInstall() {
     const FileEntity& package = *each.package;
     if (each.blockingFolder) {
       // Fetching it again would fail at its unzip, as every unzip again would.
-      LogWarning(
-          "the {} {} stands where the installed package {} puts a file, {}, so the package cannot be "
-          "installed again while it is there: remove that {}",
-          each.isLink ? "link" : "folder", each.blockingFolder->string(), package.fileName,
-          each.isLink ? "and leads to a folder that holds files" : "and holds files",
-          each.isLink ? "link" : "folder");
+      LogWarning("{}, so the package cannot be installed again while it is there: remove that {}",
+                 Blocking(*each.blockingFolder, each.isLink, "the installed package " + package.fileName),
+                 each.isLink ? "link" : "folder");
     } else if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
       LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",
                  package.fileName, each.fault);

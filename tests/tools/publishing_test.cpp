@@ -718,6 +718,51 @@ TEST_F(Publishing, AFolderInAListsPlaceOrAGamesOwnAsideFileNeverWedgesAStart) {
   EXPECT_THAT(site.TakeFetched(), testing::IsEmpty());
 }
 
+TEST_F(Publishing, ANewEditionOfAPackageThatAFolderBlocksWaitsForTheFolderToGo) {
+  auto edition = [&](int number) {
+    site.Put("assets/Arts/Reef/map.txt", fmt::format("coral {}", number));
+    site.looseFiles["notes.txt"] = fmt::format("notes {}", number);
+  };
+  edition(1);
+  site.Put("lua/Main.lua", R"(function Main()
+      local map = LuaHelper.GetResourceManager():LoadText('Arts/Reef', 'map')
+      print(require 'Game/words', map and map.text, Util.LoadData('notes.txt'))
+      LuaHelper.GetGameManager():QuitGame()
+    end)");
+  site.Ship(app / "StreamingAssets", {"prefabs_*", "arts_boot"});
+  site.Publish();
+  EXPECT_THAT(Play(), HasSubstr("says shipped\tcoral 1\tnotes 1"));
+  const fs::path data = user / "StreamingAssets";
+  const char* blocked[] = {"arts_reef", "notes.txt"};
+  for (const char* file : blocked) {
+    fs::remove(data / file);
+    PutFile(data / file / "mine.txt", "a player's own");
+  }
+  edition(2);
+  Say("mended");
+  site.Publish();
+  site.TakeFetched();
+  // The rest of the update is installed; the blocked packages are named at every start, by the comparison
+  // and then by the start's check, and nothing fails at an unzip.
+  for (int start = 0; start < 2; ++start) {
+    const std::string output = Play();
+    EXPECT_THAT(output, AllOf(HasSubstr("says mended\tnil\tnil"), Not(HasSubstr("cannot replace"))));
+    for (const char* file : blocked) {
+      EXPECT_THAT(output,
+                  AllOf(HasSubstr(fmt::format("the folder {} stands where the ", (data / file).string())),
+                        HasSubstr(fmt::format("package {}.zip", file))));
+    }
+    EXPECT_EQ(site.TakeFetched(),
+              start == 0 ? std::vector<std::string>{"lua_game.zip"} : std::vector<std::string>{});
+  }
+  for (const char* file : blocked) {
+    EXPECT_EQ(ReadFile(data / file / "mine.txt"), "a player's own");
+    fs::remove_all(data / file);
+  }
+  EXPECT_THAT(Play(), HasSubstr("says mended\tcoral 2\tnotes 2"));
+  EXPECT_THAT(site.TakeFetched(), ElementsAre("arts_reef.zip", "notes.txt.zip"));
+}
+
 TEST_F(Publishing, InBundleModeAScriptThatDoesNotCompileIsNoDamageToALooseOne) {
   site.Put("lua/Main.lua", "function Main() print('says' end");
   // Published beside the bundles, and then changed at its size.

@@ -575,6 +575,35 @@ TEST_F(Catalogue, AFolderInAListsPlaceIsRemovedWhenEmptyAndNamedWhenItHoldsFiles
   }
 }
 
+// Its unzip would fail at every start while the folder stands.
+TEST_F(Catalogue, TheComparisonLeavesOutAPackageThatAFolderOfFilesBlocks) {
+  PutFile(data / "version.txt", ListOf({{"pair.zip", "1"}, {"free.zip", "1"}}));
+  // A new edition, downloaded: only its zip names the second file.
+  Listed pair = Zipped("pair.zip", {{"pair", WholeBundle()}, {"pair.txt", "new"}});
+  pair.check = "2";
+  server.Serve("/version.txt", {ListOf({pair, {"free.zip", "2"}, {"lone.zip", "1"}, {"linked.zip", "1"}})});
+  for (const char* blocked : {"pair.txt", "lone", "elsewhere"})
+    PutFile(data / blocked / "mine.txt", "a player's own");
+  fs::create_directory_symlink(data / "elsewhere", data / "linked");
+
+  auto task = Compare("tag");
+  EXPECT_EQ(Summary(task->needUncompressFiles), "free.zip:2");
+  EXPECT_EQ(Summary(task->updateFiles), "free.zip:2");
+  const std::string leftOut = "so it is neither fetched nor installed while it is there: remove that";
+  EXPECT_THAT(Log(),
+              AllOf(HasSubstr(fmt::format("the folder {} stands where the package pair.zip of the update "
+                                          "puts a file, and holds files, {} folder",
+                                          (data / "pair.txt").string(), leftOut)),
+                    HasSubstr(fmt::format("the folder {} stands where the package lone.zip of the update "
+                                          "puts a file, and holds files, {} folder",
+                                          (data / "lone").string(), leftOut)),
+                    HasSubstr(fmt::format("the link {} stands where the package linked.zip of the "
+                                          "update puts a file, and leads to a folder that holds files, "
+                                          "{} link",
+                                          (data / "linked").string(), leftOut))));
+  EXPECT_EQ(ReadFile(data / "pair.txt/mine.txt"), "a player's own");
+}
+
 TEST_F(Catalogue, TheCachedListServesOnlyWhileItIsWholeAndItsTagHolds) {
   const Bytes list = ListOf({{"a.zip", "1"}});
   server.Serve("/version.txt", {list});
