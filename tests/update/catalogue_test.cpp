@@ -581,14 +581,20 @@ TEST_F(Catalogue, TheComparisonLeavesOutAPackageThatAFolderOfFilesBlocks) {
   // A new edition, downloaded: only its zip names the second file.
   Listed pair = Zipped("pair.zip", {{"pair", WholeBundle()}, {"pair.txt", "new"}});
   pair.check = "2";
-  server.Serve("/version.txt", {ListOf({pair, {"free.zip", "2"}, {"lone.zip", "1"}, {"linked.zip", "1"}})});
-  for (const char* blocked : {"pair.txt", "lone", "elsewhere"})
+  // A module's package is left pending, for the module's own update to install.
+  server.Serve(
+      "/version.txt",
+      {ListOf({pair, {"free.zip", "2"}, {"lone.zip", "1"}, {"linked.zip", "1"}, {"reef.zip", "1", 4}})});
+  for (const char* blocked : {"pair.txt", "lone", "elsewhere", "reef"})
     PutFile(data / blocked / "mine.txt", "a player's own");
   fs::create_directory_symlink(data / "elsewhere", data / "linked");
+  // An empty one loses nothing when the unzip replaces it.
+  CreateFolder(data / "free");
 
   auto task = Compare("tag");
   EXPECT_EQ(Summary(task->needUncompressFiles), "free.zip:2");
   EXPECT_EQ(Summary(task->updateFiles), "free.zip:2");
+  EXPECT_EQ(Summary(UpdateManager::Instance().GetModuleFileEntity(4)), "reef.zip:1");
   const std::string leftOut = "so it is neither fetched nor installed while it is there: remove that";
   EXPECT_THAT(Log(),
               AllOf(HasSubstr(fmt::format("the folder {} stands where the package pair.zip of the update "
