@@ -137,7 +137,7 @@ std::optional<std::string> UnreadableFault(const fs::path& file) {
 
 std::shared_ptr<FileList> ListIn(const fs::path& file) {
   try {
-    return UpdateManager::ParseVersion(ReadFile(file), "");
+    return UpdateManager::ReadList(ReadFile(file), "", false);
   } catch (const Error&) {
     return std::make_shared<FileList>();
   }

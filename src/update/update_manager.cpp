@@ -13,6 +13,10 @@ UpdateManager& UpdateManager::Instance() {
 }
 
 std::shared_ptr<FileList> UpdateManager::ParseVersion(ByteView bytes, std::string_view url) {
+  return ReadList(bytes, url, !AppConst::IsProduction());
+}
+
+std::shared_ptr<FileList> UpdateManager::ReadList(ByteView bytes, std::string_view url, bool namesRepeats) {
   const fs::path dataFolder = Util::DataPath();
   const fs::path packageFolder = Util::DataZipPath();
   auto list = std::make_shared<FileList>();
@@ -21,9 +25,7 @@ std::shared_ptr<FileList> UpdateManager::ParseVersion(ByteView bytes, std::strin
     entry->filePath = ResolveUnder(packageFolder, name).value();
     entry->fileUrl = fmt::format("{}/{}", url, name);
     entry->savePath = dataFolder;
-    if (list->ContainsKey(name) && !AppConst::IsProduction()) {
-      LogError("ParseVersion fileName AlreadyExist = {}", name);
-    }
+    if (namesRepeats && list->ContainsKey(name)) LogError("ParseVersion fileName AlreadyExist = {}", name);
     list->Set(name, entry);
   }
   return list;

@@ -14,6 +14,9 @@ class UpdateManager final : public Object {
 
   // Reads a binary file list whose packages lie under `url`. Raises an Error when it is damaged.
   static std::shared_ptr<FileList> ParseVersion(ByteView bytes, std::string_view url);
+  // The same, naming a repeated name only when asked: the host's own reads of a list, some at each load of
+  // a bundle, leave that to the comparison.
+  static std::shared_ptr<FileList> ReadList(ByteView bytes, std::string_view url, bool namesRepeats);
 
   std::string hotresUpdateUrl;
   // Of the download, from 0 to 1 and as a text.

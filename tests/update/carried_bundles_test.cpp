@@ -109,7 +109,9 @@ TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries
   plants.fileName = "plants.zip";
   plants.check = "2";
   plants.size = std::ssize(zip);
-  PutFile(data / AppConst::HotresVersion, EncodeFileList({std::make_shared<FileEntity>(plants)}));
+  // The lists may name a package twice, which no load repeats.
+  PutFile(data / AppConst::HotresVersion,
+          EncodeFileList({std::make_shared<FileEntity>(plants), std::make_shared<FileEntity>(plants)}));
   EXPECT_FALSE(LoadBundleNamed("kelp"));
   EXPECT_THAT(TakeErrors(), HasSubstr("the application's own copy of the bundle kelp is not read in place of "
                                       "the installed one, as the installed package plants.zip is of another "
@@ -119,6 +121,17 @@ TEST_F(CarriedBundles, TheApplicationsCopyStandsInOnlyForTheEditionThatItCarries
              EncodeFileList({std::make_shared<FileEntity>(plants)}));
   ASSERT_TRUE(LoadBundleNamed("kelp"));
   EXPECT_EQ(LoadBundleNamed("kelp")->Load<TextAsset>("map")->Text(), "carried kelp");
+  EXPECT_EQ(TakeErrors(), "");
+  // One of the installed packages that unpack it is the edition that the application carries.
+  FileEntity kelp;
+  kelp.fileName = "kelp.zip";
+  kelp.check = "1";
+  plants.check = "3";
+  PutFile(data / AppConst::HotresVersion,
+          EncodeFileList({std::make_shared<FileEntity>(plants), std::make_shared<FileEntity>(kelp)}));
+  PutAppFile(fs::path("StreamingAssets") / AppConst::HotresVersion,
+             EncodeFileList({std::make_shared<FileEntity>(kelp)}));
+  EXPECT_TRUE(LoadBundleNamed("kelp"));
 
   // An application that does not carry the bundle, as a module's that is not installed yet, fails its load
   // as before: there is no copy to refuse.
