@@ -89,6 +89,18 @@ std::shared_ptr<const std::vector<Unpacked>> KeptFilesOf(const FileEntity& packa
   return files;
 }
 
+// Where a package unpacked its files, as the record has them but without their kinds, which a load of each
+// carried bundle need not read.
+std::vector<fs::path> PlacesOf(const FileEntity& package) {
+  std::vector<fs::path> places;
+  if (std::shared_ptr<const std::vector<Unpacked>> kept = KeptFilesOf(package)) {
+    for (const Unpacked& unpacked : *kept) places.push_back(unpacked.file);
+  } else if (std::optional<fs::path> file = UnpackedFileOf(package)) {
+    places.push_back(*file);
+  }
+  return places;
+}
+
 // What a package of a list unpacked. Its kept zip names the files; without it, the file named after the
 // package stands for them, and that file's own header decides its kind.
 struct PackageFiles {
@@ -453,13 +465,7 @@ std::string Blocking(const fs::path& place, bool isLink, std::string_view packag
 }
 
 std::optional<std::string> BlockingFolderOf(const FileEntity& package) {
-  std::vector<fs::path> files;
-  if (std::shared_ptr<const std::vector<Unpacked>> kept = KeptFilesOf(package)) {
-    for (const Unpacked& unpacked : *kept) files.push_back(unpacked.file);
-  } else if (std::optional<fs::path> file = UnpackedFileOf(package)) {
-    files.push_back(*file);
-  }
-  for (const fs::path& file : files) {
+  for (const fs::path& file : PlacesOf(package)) {
     if (!HoldsFiles(file)) continue;
     std::error_code unknown;
     const bool isLink = fs::is_symlink(fs::symlink_status(file, unknown));
@@ -527,13 +533,12 @@ Routine CheckInstall() {
 std::optional<std::string> WhyNotCarried(std::string_view bundleName) {
   std::optional<fs::path> file = ResolveUnder(Util::DataPath(), bundleName);
   if (!file) return std::nullopt;
-  const InstallRecord record = RecordOf(*ListIn(Util::DataPath() / AppConst::HotresVersion));
   const std::shared_ptr<FileList> packaged = PackagedList();
   std::vector<std::string> others;
-  for (const PackageFiles& each : record) {
-    if (!FindIn(each, *file)) continue;
-    if (IsCarried(*each.package, *packaged)) return std::nullopt;
-    others.push_back(each.package->fileName);
+  for (const auto& package : ListIn(Util::DataPath() / AppConst::HotresVersion)->Values()) {
+    if (std::ranges::count(PlacesOf(*package), *file) == 0) continue;
+    if (IsCarried(*package, *packaged)) return std::nullopt;
+    others.push_back(package->fileName);
   }
   if (others.empty()) return std::nullopt;
   return fmt::format("the installed {} of another edition than the one that the application carries",
