@@ -137,6 +137,20 @@ bool HoldsFiles(const fs::path& place) {
   return FolderExists(place) && !fs::is_empty(place, unknown);
 }
 
+bool IsLink(const fs::path& place) {
+  std::error_code unknown;
+  return fs::is_symlink(fs::symlink_status(place, unknown));
+}
+
+// How a folder that holds files, or a link to one, at `place` blocks a file of `package` (such as "the
+// installed package arts.zip"), and what follows while it stands.
+std::string Blocking(const fs::path& place, bool isLink, std::string_view package, std::string_view follows) {
+  return fmt::format(
+      "the {0} {1} stands where {2} puts a file, {3}, so {4} while it is there: remove that {0}",
+      isLink ? "link" : "folder", place.string(), package,
+      isLink ? "and leads to a folder that holds files" : "and holds files", follows);
+}
+
 // Why a file cannot be opened for reading, which costs no read of its data.
 std::optional<std::string> UnreadableFault(const fs::path& file) {
   try {
@@ -198,7 +212,7 @@ class Judge {
       if (!HoldsFiles(unpacked.file)) {
         return Unwhole{each.package, fmt::format("an empty folder stands where {} goes", name)};
       }
-      const bool isLink = fs::is_symlink(fs::symlink_status(unpacked.file, unknown));
+      const bool isLink = IsLink(unpacked.file);
       return Unwhole{each.package,
                      fmt::format("a {} stands where {} goes",
                                  isLink ? "link to a folder of files" : "folder of files", name),
@@ -280,15 +294,15 @@ constexpr std::array listNames = {AppConst::HotresVersion, AppConst::HotresRemot
 
 // A killed write leaves its aside file, which nothing else would remove. Only the aside files of what the
 // host writes there go: a list, an installed file, a kept zip; any other is a game's own.
-void RemoveAsideFiles(const std::vector<InstallRecord>& records) {
+void RemoveAsideFiles(const std::vector<std::shared_ptr<FileList>>& lists) {
   const fs::path data = Util::DataPath();
   std::set<fs::path> written;
   for (const char* list : listNames) written.insert(data / list);
-  for (const InstallRecord& record : records) {
-    for (const PackageFiles& each : record) {
-      written.insert(each.package->filePath);
-      if (std::optional<fs::path> file = UnpackedFileOf(*each.package)) written.insert(*file);
-      for (const Unpacked& unpacked : *each.files) written.insert(unpacked.file);
+  for (const auto& list : lists) {
+    for (const auto& package : list->Values()) {
+      written.insert(package->filePath);
+      if (std::optional<fs::path> file = UnpackedFileOf(*package)) written.insert(*file);
+      for (const fs::path& place : PlacesOf(*package)) written.insert(place);
     }
   }
   for (const fs::path& folder : {data, Util::DataZipPath()}) {
@@ -459,19 +473,12 @@ std::optional<fs::path> UnpackedFileOf(const FileEntity& package) {
 
 std::vector<Unwhole> FindUnwhole(const FileList& installed) { return UnwholeIn(RecordOf(installed)); }
 
-std::string Blocking(const fs::path& place, bool isLink, std::string_view package) {
-  return fmt::format("the {} {} stands where {} puts a file, {}", isLink ? "link" : "folder", place.string(),
-                     package, isLink ? "and leads to a folder that holds files" : "and holds files");
-}
-
 std::optional<std::string> BlockingFolderOf(const FileEntity& package) {
   for (const fs::path& file : PlacesOf(package)) {
-    if (!HoldsFiles(file)) continue;
-    std::error_code unknown;
-    const bool isLink = fs::is_symlink(fs::symlink_status(file, unknown));
-    return fmt::format("{}, so it is neither fetched nor installed while it is there: remove that {}",
-                       Blocking(file, isLink, "the package " + package.fileName + " of the update"),
-                       isLink ? "link" : "folder");
+    if (HoldsFiles(file)) {
+      return Blocking(file, IsLink(file), "the package " + package.fileName + " of the update",
+                      "it is neither fetched nor installed");
+    }
   }
   return std::nullopt;
 }
@@ -490,9 +497,9 @@ Routine CheckInstall() {
   const fs::path folder = Util::DataPath();
   ClearListPlaces();
   // Without a readable list the comparison installs everything, and there is nothing to check.
-  const InstallRecord installed = RecordOf(*ListIn(folder / AppConst::HotresVersion));
-  RemoveAsideFiles({installed, RecordOf(*ListIn(folder / AppConst::HotresRemoteVersion))});
-  std::vector<Unwhole> unwhole = UnwholeIn(installed);
+  const std::shared_ptr<FileList> installed = ListIn(folder / AppConst::HotresVersion);
+  RemoveAsideFiles({installed, ListIn(folder / AppConst::HotresRemoteVersion)});
+  std::vector<Unwhole> unwhole = FindUnwhole(*installed);
 
   std::vector<std::string> takenOff;
   FileEntities fromZips;
@@ -500,9 +507,9 @@ Routine CheckInstall() {
     const FileEntity& package = *each.package;
     if (each.blockingFolder) {
       // Fetching it again would fail at its unzip, as every unzip again would.
-      LogWarning("{}, so the package cannot be installed again while it is there: remove that {}",
-                 Blocking(*each.blockingFolder, each.isLink, "the installed package " + package.fileName),
-                 each.isLink ? "link" : "folder");
+      LogWarning("{}",
+                 Blocking(*each.blockingFolder, each.isLink, "the installed package " + package.fileName,
+                          "the package cannot be installed again"));
     } else if (package.IsBase() && IsDownloaded(package, Util::DataZipPath())) {
       LogWarning("the installed package {} is not whole, so it is installed again from its zip: {}",
                  package.fileName, each.fault);

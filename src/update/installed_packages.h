@@ -33,10 +33,6 @@ struct Unwhole {
 // headers are read, never a file's data.
 std::vector<Unwhole> FindUnwhole(const FileList& installed);
 
-// How a folder that holds files, or a link to one, at `place` blocks a file of `package` (such as "the
-// installed package arts.zip"), for a line that goes on to say what follows.
-std::string Blocking(const fs::path& place, bool isLink, std::string_view package);
-
 // Where a folder that holds files, or a link to one, stands in the place of a file that a package of the
 // server's list puts in the data folder, the line that says so, since no unzip of it could finish. Its
 // zip, where the downloaded-packages folder has it at the listed size, names its files; without it, the
